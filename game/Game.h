@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/Board.h"
+#include "game/Difficulty.h"
+#include "game/GameState.h"
+#include "game/Random.h"
+#include "game/ResultPresenter.h"
+#include "game/RoundTimers.h"
+#include "game/Rules.h"
+#include "game/Scheduler.h"
+#include "game/Sequencer.h"
+
+#include <string_view>
+
+namespace ostrel {
+
+// The whole game core wired together over a board of six tile views.
+class Game {
+public:
+    Game(Scheduler& scheduler, const Board::Tiles& tiles, ResultPresenter& presenter,
+         SeedSource seedSource = highResolutionSeed);
+
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // The board at start-up: dark, passive and disabled, with a one-tile first round.
+    void setIdle();
+    // Puts a difficulty in place for the next start; the name is the caption
+    // the player chose it by.
+    void configure(std::string_view name, Millis showInterval, int baseLength);
+    void configure(const Difficulty& difficulty);
+
+    void startGame() { rules_.startGame(); }
+    void stopGame() { rules_.stopGame(); }
+    void checkClick(int tile) { rules_.checkClick(tile); }
+
+    const GameState& state() const { return state_; }
+    const RoundTimers& timers() const { return timers_; }
+
+private:
+    GameState state_;
+    Board board_;
+    RoundTimers timers_;
+    Random random_;
+    Sequencer sequencer_;
+    Rules rules_;
+};
+
+} // namespace ostrel

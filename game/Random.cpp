@@ -1,0 +1,22 @@
+#include "game/Random.h"
+
+#include <chrono>
+
+namespace ostrel {
+
+int Random::draw(int range)
+{
+    seed_ = seed_ * 134775813u + 1u;
+    if (range <= 0)
+        return 0;
+    const std::uint64_t product = std::uint64_t{seed_} * static_cast<std::uint32_t>(range);
+    return static_cast<int>(product >> 32);
+}
+
+std::uint32_t highResolutionSeed()
+{
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    return static_cast<std::uint32_t>(ticks);
+}
+
+} // namespace ostrel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace ostrel {
+
+// The game's linear congruential generator: S := S * 134775813 + 1 (mod 2^32),
+// and a draw from [0, range) is the upper half of the 64-bit product S * range.
+class Random {
+public:
+    explicit Random(std::uint32_t seed = 0) : seed_(seed) {}
+
+    void reseed(std::uint32_t seed) { seed_ = seed; }
+    std::uint32_t seed() const { return seed_; }
+
+    // A value from 0 to range - 1; 0 when range is not positive.
+    int draw(int range);
+
+private:
+    std::uint32_t seed_;
+};
+
+// Where a new game's seed comes from; tests inject a fixed one.
+using SeedSource = std::function<std::uint32_t()>;
+
+// The low 32 bits of the high-resolution monotonic clock.
+std::uint32_t highResolutionSeed();
+
+} // namespace ostrel

@@ -1,0 +1,89 @@
+#include "tests/e2e/driver/Display.h"
+
+#include "tests/e2e/driver/Error.h"
+
+#include <X11/extensions/XTest.h>
+
+#include <atomic>
+#include <cstdlib>
+
+namespace ostrel::xdriver {
+
+namespace {
+
+// Xlib's error handler is process wide; the count is shared by all
+// connections, which is fine for a harness that uses one at a time.
+std::atomic<int> g_errorCount{0};
+
+int countError(::Display*, XErrorEvent*)
+{
+    ++g_errorCount;
+    return 0;
+}
+
+} // namespace
+
+Display::Display(const char* name)
+{
+    const char* shown = name ? name : std::getenv("DISPLAY");
+    display_ = XOpenDisplay(name);
+    if (!display_)
+        throw DriverError(std::string("cannot open X display ") + (shown ? shown : "(DISPLAY unset)"));
+    XSetErrorHandler(countError);
+    root_ = DefaultRootWindow(display_);
+
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(display_, &eventBase, &errorBase, &major, &minor)) {
+        XCloseDisplay(display_);
+        throw DriverError("the X server has no XTest extension");
+    }
+    // Input faked while another client grabs the server must still arrive.
+    XTestGrabControl(display_, True);
+}
+
+Display::~Display()
+{
+    XCloseDisplay(display_);
+}
+
+int Display::screenWidth() const
+{
+    return DisplayWidth(display_, DefaultScreen(display_));
+}
+
+int Display::screenHeight() const
+{
+    return DisplayHeight(display_, DefaultScreen(display_));
+}
+
+std::string Display::name() const
+{
+    return DisplayString(display_);
+}
+
+Atom Display::atom(const std::string& name) const
+{
+    auto it = atoms_.find(name);
+    if (it == atoms_.end())
+        it = atoms_.emplace(name, XInternAtom(display_, name.c_str(), False)).first;
+    return it->second;
+}
+
+void Display::sync() const
+{
+    XSync(display_, False);
+}
+
+void Display::trapErrors() const
+{
+    XSync(display_, False);
+    g_errorCount = 0;
+}
+
+int Display::errorsSinceTrap() const
+{
+    XSync(display_, False);
+    return g_errorCount;
+}
+
+} // namespace ostrel::xdriver

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <map>
+#include <string>
+
+namespace ostrel::xdriver {
+
+// One connection to the X server named by $DISPLAY (or `name`), with XTest
+// checked up front: every later call can rely on both.
+//
+// X errors about windows that vanished between two requests are normal while
+// driving a live program, so the connection never aborts on them; code that
+// cares asks `trapErrors()`/`errorsSinceTrap()` around its requests.
+class Display {
+public:
+    explicit Display(const char* name = nullptr);
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    ::Display* raw() const { return display_; }
+    ::Window root() const { return root_; }
+    int screenWidth() const;
+    int screenHeight() const;
+    std::string name() const;
+
+    // Interned atom, cached per connection.
+    Atom atom(const std::string& name) const;
+
+    // Round trip: every request sent so far has been handled by the server.
+    void sync() const;
+
+    // Starts counting X errors from now; errorsSinceTrap() syncs first, so it
+    // covers every request made in between.
+    void trapErrors() const;
+    int errorsSinceTrap() const;
+
+private:
+    ::Display* display_ = nullptr;
+    ::Window root_ = 0;
+    mutable std::map<std::string, Atom> atoms_;
+};
+
+} // namespace ostrel::xdriver

@@ -1,0 +1,199 @@
+#include "GameFixture.h"
+
+namespace ostrel::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+const Difficulty& kEasy = kDifficulties[0];
+
+bool allTimersDisabled(const RoundTimers& timers)
+{
+    return !timers.waitStarting.isEnabled() && !timers.startShow.isEnabled() && !timers.stopShow.isEnabled();
+}
+
+TEST_F(GameFixture, StartUpLeavesTheBoardIdle)
+{
+    EXPECT_TRUE(board.litTiles().empty());
+    EXPECT_TRUE(board.allLook(Look::Passive));
+    EXPECT_TRUE(board.allEnabled(false));
+    EXPECT_EQ(game.state().baseLength, 1);
+    EXPECT_TRUE(allTimersDisabled(game.timers()));
+    clock.advanceBy(10s);
+    EXPECT_TRUE(board.litTiles().empty());
+}
+
+TEST_F(GameFixture, StartGameQuietsTheBoardBeforeEnablingIt)
+{
+    board.log.clear();
+    start(kEasy);
+    ASSERT_EQ(board.log.size(), 18u);
+    EXPECT_EQ(board.log[0], "face 1 unlit");
+    EXPECT_EQ(board.log[6], "look 1 passive");
+    EXPECT_EQ(board.log[12], "enabled 1 on");
+    EXPECT_TRUE(game.timers().waitStarting.isEnabled());
+    EXPECT_EQ(game.state().roundLength(), 2);
+}
+
+TEST_F(GameFixture, ClicksOutsideTheInputPhaseChangeNothing)
+{
+    start(kEasy);
+    for (TimePoint t : {100ms, 1200ms, 1500ms}) { // pause, gap before tile 1, tile 1 lit
+        clock.advanceTo(t);
+        game.checkClick(1);
+        game.checkClick(9);
+        EXPECT_EQ(game.state().stepIndex, t < 1400ms ? 0 : 1) << "at " << t.count();
+        EXPECT_EQ(game.state().level, 0);
+    }
+    EXPECT_TRUE(presenter.outcomes.empty());
+}
+
+TEST_F(GameFixture, AnsweredRoundStartsALongerOneAfterThePause)
+{
+    start(kEasy);
+    answer(watchShow());
+    EXPECT_EQ(game.state().level, 1);
+    EXPECT_FALSE(game.state().awaitingInput);
+    EXPECT_TRUE(board.allLook(Look::Passive));
+    EXPECT_TRUE(game.timers().waitStarting.isEnabled());
+    const TimePoint roundBegin = clock.now();
+    EXPECT_EQ(watchShow().size(), 3u);
+    EXPECT_EQ(clock.now() - roundBegin, 1000ms + 3 * 400ms * 3);
+    EXPECT_TRUE(presenter.outcomes.empty());
+}
+
+class WrongClick : public GameFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WrongClick, EndsTheGameAndShowsTheResult)
+{
+    const int wrongAt = GetParam(); // index of the tile answered wrongly
+    start(kDifficulties[2]);
+    const auto shown = watchShow();
+    answer(std::vector<int>(shown.begin(), shown.begin() + wrongAt));
+    game.checkClick(wrongTile(shown[static_cast<std::size_t>(wrongAt)]));
+
+    EXPECT_EQ(presenter.outcomes, std::vector<Outcome>{Outcome::Lost});
+    EXPECT_EQ(game.state().level, 0);
+    EXPECT_FALSE(game.state().awaitingInput);
+    EXPECT_TRUE(board.allEnabled(false));
+    EXPECT_TRUE(board.allLook(Look::Passive));
+    EXPECT_TRUE(allTimersDisabled(game.timers()));
+    clock.advanceBy(30s);
+    EXPECT_TRUE(board.litTiles().empty());
+    EXPECT_EQ(game.state().level, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, WrongClick, ::testing::Values(0, 2, 4)); // first, middle, last of five
+
+TEST_F(GameFixture, OutOfRangeClickCountsAsWrong)
+{
+    start(kEasy);
+    watchShow();
+    game.checkClick(0);
+    EXPECT_EQ(presenter.outcomes, std::vector<Outcome>{Outcome::Lost});
+}
+
+TEST_F(GameFixture, RestartFromTheResultBeginsAFreshGameWithTheSameDifficulty)
+{
+    start(kDifficulties[1]);
+    answer(watchShow());
+    const auto shown = watchShow();
+    presenter.whileOpen = [this] {
+        seed = 0xFFFFFFFF;
+        game.startGame();
+    };
+    game.checkClick(wrongTile(shown.front()));
+
+    EXPECT_EQ(game.state().level, 0);
+    EXPECT_EQ(game.state().difficultyName, "Средний");
+    EXPECT_TRUE(board.allEnabled(true));
+    EXPECT_TRUE(game.timers().waitStarting.isEnabled());
+    const auto replay = watchShow();
+    Random fresh(0xFFFFFFFF);
+    std::vector<int> expected;
+    for (int i = 0; i < 3; ++i)
+        expected.push_back(fresh.draw(6) + 1);
+    EXPECT_EQ(replay, expected);
+}
+
+TEST_F(GameFixture, StartGameDuringTheShowCancelsItAndPausesAfresh)
+{
+    start(kEasy);
+    clock.advanceTo(1500ms); // the first tile is lit
+    ASSERT_EQ(board.litTiles().size(), 1u);
+    game.startGame();
+    EXPECT_TRUE(board.litTiles().empty());
+    EXPECT_EQ(game.state().stepIndex, 0);
+    clock.advanceTo(1500ms + 1000ms + 399ms);
+    EXPECT_TRUE(board.litTiles().empty());
+    clock.advanceTo(1500ms + 1000ms + 400ms);
+    EXPECT_EQ(board.litTiles().size(), 1u);
+}
+
+TEST_F(GameFixture, StartGameDuringThePauseKeepsThePendingPause)
+{
+    start(kEasy);
+    clock.advanceTo(700ms);
+    game.startGame();
+    clock.advanceTo(1399ms);
+    EXPECT_TRUE(board.litTiles().empty());
+    clock.advanceTo(1400ms);
+    EXPECT_EQ(board.litTiles().size(), 1u);
+}
+
+TEST_F(GameFixture, StopGameDuringTheShowSilencesEverything)
+{
+    start(kEasy);
+    clock.advanceTo(1500ms);
+    game.stopGame();
+    EXPECT_TRUE(allTimersDisabled(game.timers()));
+    EXPECT_TRUE(board.litTiles().empty());
+    EXPECT_TRUE(board.allEnabled(false));
+    clock.advanceBy(10s);
+    EXPECT_TRUE(board.litTiles().empty());
+}
+
+class LongestRound : public GameFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LongestRound, AnsweredInFullWinsTheGame)
+{
+    const int baseLength = GetParam();
+    game.configure("Проверка", 100ms, baseLength);
+    game.startGame();
+    const int rounds = kMaxRoundLength - baseLength + 1;
+    for (int round = 0; round < rounds; ++round) {
+        const auto shown = watchShow();
+        ASSERT_EQ(shown.size(), static_cast<std::size_t>(baseLength + round));
+        ASSERT_TRUE(presenter.outcomes.empty());
+        answer(shown);
+    }
+    EXPECT_EQ(presenter.outcomes, std::vector<Outcome>{Outcome::Won});
+    EXPECT_EQ(game.state().level, rounds);
+    EXPECT_TRUE(allTimersDisabled(game.timers()));
+    EXPECT_TRUE(board.allEnabled(false));
+    game.checkClick(1);
+    EXPECT_EQ(presenter.outcomes.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(BaseLengths, LongestRound, ::testing::Values(100, 96));
+
+TEST_F(GameFixture, ConfigureKeepsTheFirstRoundInsideTheSequence)
+{
+    game.configure("x", 100ms, 0);
+    EXPECT_EQ(game.state().baseLength, 1);
+    game.configure("x", 100ms, 5000);
+    EXPECT_EQ(game.state().baseLength, kMaxRoundLength);
+}
+
+TEST_F(GameFixture, ConfigureSetsNameAndBothShowIntervals)
+{
+    game.configure(kDifficulties[2]);
+    EXPECT_EQ(game.state().difficultyName, "Нереальный");
+    EXPECT_EQ(game.state().baseLength, 5);
+    EXPECT_EQ(game.timers().startShow.interval(), 100ms);
+    EXPECT_EQ(game.timers().stopShow.interval(), 200ms);
+    EXPECT_EQ(game.timers().waitStarting.interval(), 1000ms);
+}
+
+} // namespace
+} // namespace ostrel::testing
