@@ -1,6 +1,7 @@
 #include "tests/e2e/driver/Properties.h"
 
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 namespace ostrel::xdriver {
 
@@ -18,7 +19,7 @@ struct RawProperty {
     }
 };
 
-bool readRaw(const Display& display, ::Window window, Atom property, Atom type, RawProperty& out)
+bool readRaw(const Connection& display, WindowId window, Atom property, Atom type, RawProperty& out)
 {
     unsigned long bytesAfter = 0;
     // A very long length reads any real property in one request.
@@ -29,7 +30,7 @@ bool readRaw(const Display& display, ::Window window, Atom property, Atom type, 
 
 } // namespace
 
-std::optional<std::string> readBytesProperty(const Display& display, ::Window window, Atom property,
+std::optional<std::string> readBytesProperty(const Connection& display, WindowId window, Atom property,
                                              Atom type, Atom* actualType)
 {
     RawProperty raw;
@@ -40,7 +41,7 @@ std::optional<std::string> readBytesProperty(const Display& display, ::Window wi
     return std::string(reinterpret_cast<const char*>(raw.data), raw.count);
 }
 
-std::optional<std::vector<unsigned long>> readLongProperty(const Display& display, ::Window window,
+std::optional<std::vector<unsigned long>> readLongProperty(const Connection& display, WindowId window,
                                                            Atom property, Atom type)
 {
     RawProperty raw;

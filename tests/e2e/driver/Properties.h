@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/e2e/driver/Display.h"
+#include "tests/e2e/driver/Connection.h"
 
 #include <optional>
 #include <string>
@@ -13,11 +13,11 @@ namespace ostrel::xdriver {
 
 // 8-bit property as bytes (any type when `type` is AnyPropertyType);
 // nothing when the window or the property is missing.
-std::optional<std::string> readBytesProperty(const Display& display, ::Window window, Atom property,
-                                             Atom type, Atom* actualType = nullptr);
+std::optional<std::string> readBytesProperty(const Connection& display, WindowId window, AtomId property,
+                                             AtomId type, AtomId* actualType = nullptr);
 
 // 32-bit property (WINDOW, CARDINAL, ATOM lists) as longs, as Xlib hands them.
-std::optional<std::vector<unsigned long>> readLongProperty(const Display& display, ::Window window,
-                                                           Atom property, Atom type);
+std::optional<std::vector<unsigned long>> readLongProperty(const Connection& display, WindowId window,
+                                                           AtomId property, AtomId type);
 
 } // namespace ostrel::xdriver

@@ -1,7 +1,8 @@
-#include "tests/e2e/driver/Display.h"
+#include "tests/e2e/driver/Connection.h"
 
 #include "tests/e2e/driver/Error.h"
 
+#include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
 #include <atomic>
@@ -23,7 +24,7 @@ int countError(::Display*, XErrorEvent*)
 
 } // namespace
 
-Display::Display(const char* name)
+Connection::Connection(const char* name)
 {
     const char* shown = name ? name : std::getenv("DISPLAY");
     display_ = XOpenDisplay(name);
@@ -41,27 +42,27 @@ Display::Display(const char* name)
     XTestGrabControl(display_, True);
 }
 
-Display::~Display()
+Connection::~Connection()
 {
     XCloseDisplay(display_);
 }
 
-int Display::screenWidth() const
+int Connection::screenWidth() const
 {
     return DisplayWidth(display_, DefaultScreen(display_));
 }
 
-int Display::screenHeight() const
+int Connection::screenHeight() const
 {
     return DisplayHeight(display_, DefaultScreen(display_));
 }
 
-std::string Display::name() const
+std::string Connection::name() const
 {
     return DisplayString(display_);
 }
 
-Atom Display::atom(const std::string& name) const
+Atom Connection::atom(const std::string& name) const
 {
     auto it = atoms_.find(name);
     if (it == atoms_.end())
@@ -69,18 +70,18 @@ Atom Display::atom(const std::string& name) const
     return it->second;
 }
 
-void Display::sync() const
+void Connection::sync() const
 {
     XSync(display_, False);
 }
 
-void Display::trapErrors() const
+void Connection::trapErrors() const
 {
     XSync(display_, False);
     g_errorCount = 0;
 }
 
-int Display::errorsSinceTrap() const
+int Connection::errorsSinceTrap() const
 {
     XSync(display_, False);
     return g_errorCount;

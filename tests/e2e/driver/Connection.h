@@ -1,6 +1,6 @@
 #pragma once
 
-#include <X11/Xlib.h>
+#include "tests/e2e/driver/XTypes.h"
 
 #include <map>
 #include <string>
@@ -13,21 +13,22 @@ namespace ostrel::xdriver {
 // X errors about windows that vanished between two requests are normal while
 // driving a live program, so the connection never aborts on them; code that
 // cares asks `trapErrors()`/`errorsSinceTrap()` around its requests.
-class Display {
+class Connection {
 public:
-    explicit Display(const char* name = nullptr);
-    ~Display();
-    Display(const Display&) = delete;
-    Display& operator=(const Display&) = delete;
+    explicit Connection(const char* name = nullptr);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
 
-    ::Display* raw() const { return display_; }
-    ::Window root() const { return root_; }
+    // For calls the driver does not wrap; include <X11/Xlib.h> to use it.
+    XlibDisplay* raw() const { return display_; }
+    WindowId root() const { return root_; }
     int screenWidth() const;
     int screenHeight() const;
     std::string name() const;
 
     // Interned atom, cached per connection.
-    Atom atom(const std::string& name) const;
+    AtomId atom(const std::string& name) const;
 
     // Round trip: every request sent so far has been handled by the server.
     void sync() const;
@@ -38,9 +39,9 @@ public:
     int errorsSinceTrap() const;
 
 private:
-    ::Display* display_ = nullptr;
-    ::Window root_ = 0;
-    mutable std::map<std::string, Atom> atoms_;
+    XlibDisplay* display_ = nullptr;
+    WindowId root_ = 0;
+    mutable std::map<std::string, AtomId> atoms_;
 };
 
 } // namespace ostrel::xdriver

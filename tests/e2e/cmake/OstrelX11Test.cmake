@@ -1,0 +1,45 @@
+# ostrel_add_x11_test(NAME <name> COMMAND <program> [<arg>...]
+#                     [NO_WM] [TIMEOUT <seconds>] [ENVIRONMENT <var=value>...]
+#                     [LABELS <label>...] [WORKING_DIRECTORY <dir>])
+#
+# Adds a CTest test whose command runs inside a private X session (Xvfb plus
+# openbox, or no window manager with NO_WM), started and ended by
+# x11-session.sh. Each test has a display of its own, so they run in
+# parallel. A <program> that names a target is replaced by its file.
+#
+# Needs the ostrel_x11_ready target, defined with the harness in tests/e2e;
+# call it from directories CMake processes after that one.
+
+set(OSTREL_X11_SESSION_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/../x11-session.sh"
+    CACHE INTERNAL "Runs a command in a private X session")
+
+function(ostrel_add_x11_test)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "NO_WM" "NAME;TIMEOUT;WORKING_DIRECTORY" "COMMAND;ENVIRONMENT;LABELS")
+  if(NOT arg_NAME OR NOT arg_COMMAND)
+    message(FATAL_ERROR "ostrel_add_x11_test needs NAME and COMMAND")
+  endif()
+  list(POP_FRONT arg_COMMAND program)
+  if(TARGET ${program})
+    set(program "$<TARGET_FILE:${program}>")
+  endif()
+
+  set(session bash "${OSTREL_X11_SESSION_SCRIPT}" --ready-tool "$<TARGET_FILE:ostrel_x11_ready>")
+  if(arg_NO_WM)
+    list(APPEND session --no-wm)
+  endif()
+  if(NOT arg_WORKING_DIRECTORY)
+    set(arg_WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+  endif()
+  add_test(NAME ${arg_NAME} COMMAND ${session} -- "${program}" ${arg_COMMAND}
+           WORKING_DIRECTORY "${arg_WORKING_DIRECTORY}")
+
+  if(NOT arg_TIMEOUT)
+    set(arg_TIMEOUT 120)
+  endif()
+  # Qt programs must use the session's display even where the developer's
+  # shell points Qt at another platform.
+  set_tests_properties(${arg_NAME} PROPERTIES
+    TIMEOUT ${arg_TIMEOUT}
+    LABELS "e2e;${arg_LABELS}"
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;${arg_ENVIRONMENT}")
+endfunction()

@@ -1,0 +1,64 @@
+// The game starts, shows its main window after the splash, and ends cleanly
+// when the window is closed the way a user closes it.
+//
+//   e2e_smoke PATH/TO/ostrel2     (inside x11-session.sh)
+
+#include "tests/e2e/driver/XDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+
+using namespace ostrel::xdriver;
+
+namespace {
+
+std::string g_program;
+
+// The splash alone stays up for two seconds; a cold start on a loaded
+// machine adds a good deal on top.
+constexpr auto kMainWindowTimeout = 15s;
+constexpr auto kExitTimeout = 5s;
+
+TEST(Smoke, MainWindowOpensAndClosingItEndsTheProgram)
+{
+    Connection display;
+    Process game = Process::launch({g_program});
+
+    std::optional<WindowInfo> window;
+    waitUntil(
+        [&] {
+            window = findWindow(display, {.title = "Ostrel"});
+            return window.has_value() || !game.running();
+        },
+        kMainWindowTimeout, 50ms);
+    if (!game.running())
+        FAIL() << "the program ended before its main window appeared: " << game.waitExit(0ms)->describe();
+    ASSERT_TRUE(window.has_value()) << "no window titled \"Ostrel\" was mapped within "
+                                    << kMainWindowTimeout.count() << " s";
+    std::cout << "main window " << std::hex << window->client << std::dec << " content "
+              << contentRect(display, window->client).value_or(Rect{}) << " frame "
+              << frameRect(display, window->client).value_or(Rect{}) << " pid " << window->pid << '\n';
+    if (window->pid != 0)
+        EXPECT_EQ(window->pid, game.pid()) << "the \"Ostrel\" window belongs to another process";
+
+    requestClose(display, window->client);
+    const auto status = game.waitExit(kExitTimeout);
+    ASSERT_TRUE(status.has_value()) << "the program was still running " << kExitTimeout.count()
+                                    << " s after its main window was closed";
+    EXPECT_EQ(status->describe(), "exit code 0");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc != 2) {
+        std::cerr << "usage: " << argv[0] << " [gtest options] PATH/TO/ostrel2\n";
+        return 2;
+    }
+    g_program = argv[1];
+    return RUN_ALL_TESTS();
+}
