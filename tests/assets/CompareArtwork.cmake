@@ -1,0 +1,46 @@
+# Repaints the artwork into OUTPUT with TOOL and requires the same set of files as COMMITTED,
+# each identical byte for byte.
+cmake_minimum_required(VERSION 3.25)
+foreach(var TOOL COMMITTED OUTPUT)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "CompareArtwork.cmake needs -D${var}=...")
+  endif()
+endforeach()
+
+file(GLOB_RECURSE committed RELATIVE "${COMMITTED}" "${COMMITTED}/*")
+if(NOT committed)
+  message(FATAL_ERROR "no committed artwork in ${COMMITTED}")
+endif()
+
+file(REMOVE_RECURSE "${OUTPUT}")
+execute_process(COMMAND "${TOOL}" "${OUTPUT}" RESULT_VARIABLE status ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "ostrel-artwork failed (${status}):\n${errors}")
+endif()
+file(GLOB_RECURSE produced RELATIVE "${OUTPUT}" "${OUTPUT}/*")
+
+set(problems "")
+foreach(file IN LISTS committed)
+  if(NOT file IN_LIST produced)
+    list(APPEND problems "committed but no longer painted: ${file}")
+    continue()
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${COMMITTED}/${file}" "${OUTPUT}/${file}"
+                  RESULT_VARIABLE different)
+  if(NOT different EQUAL 0)
+    list(APPEND problems "differs from the committed file: ${file}")
+  endif()
+endforeach()
+foreach(file IN LISTS produced)
+  if(NOT file IN_LIST committed)
+    list(APPEND problems "painted but not committed: ${file}")
+  endif()
+endforeach()
+
+if(problems)
+  list(JOIN problems "\n  " report)
+  message(FATAL_ERROR "The artwork tool and assets/images disagree "
+                      "(repaint with the `artwork` target):\n  ${report}")
+endif()
+list(LENGTH committed count)
+message(STATUS "all ${count} artwork files repainted identically")
