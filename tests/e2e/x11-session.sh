@@ -105,6 +105,7 @@ start_watchdog() {
         kill -TERM $wm_pid "$xvfb_pid" 2>/dev/null
         sleep 1
         kill -KILL $wm_pid "$xvfb_pid" 2>/dev/null
+        rm -rf "$session_dir"
     ) </dev/null >/dev/null 2>&1 &
     watchdog_pid=$!
 }

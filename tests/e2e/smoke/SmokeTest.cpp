@@ -40,8 +40,9 @@ TEST(Smoke, MainWindowOpensAndClosingItEndsTheProgram)
     std::cout << "main window " << std::hex << window->client << std::dec << " content "
               << contentRect(display, window->client).value_or(Rect{}) << " frame "
               << frameRect(display, window->client).value_or(Rect{}) << " pid " << window->pid << '\n';
-    if (window->pid != 0)
+    if (window->pid != 0) {
         EXPECT_EQ(window->pid, game.pid()) << "the \"Ostrel\" window belongs to another process";
+    }
 
     requestClose(display, window->client);
     const auto status = game.waitExit(kExitTimeout);
