@@ -1,0 +1,358 @@
+// The About box: its controls when it opens and when enlarged, the keyboard,
+// the read-only memo, and what its link may open.
+
+#include "support/DialogDriver.h"
+#include "support/SkinnedTestMain.h"
+#include "windows/dialogs/AboutBox.h"
+#include "windows/dialogs/HomePage.h"
+#include "windows/dialogs/WebLink.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+using namespace ostrel;
+using ostrel::test::button;
+
+namespace {
+
+// Written out in full, not built the way the box builds it.
+const QString kMemoText = QStringLiteral(
+    "1110010000101101010100011110010011010100\n"
+    "1010011010101010101100101010010101010100\n"
+    "0101010101110001001010101101010010001010\n"
+    "1110011001010110101101000100110101010101\n"
+    "0110010101010101000101010011011101010100\n"
+    "1110010000101101010100011110010011010100\n"
+    "1010011010101010101100101010010101010100\n"
+    "0101010101110001001010101101010010001010\n"
+    "1110011001010110101101000100110101010101\n"
+    "0110010101010101000101010011011101010100\n"
+    "1110010000101101010100011110010011010100\n"
+    "1010011010101010101100101010010101010100\n"
+    "0101010101110001001010101101010010001010\n"
+    "1110011001010110101101000100110101010101\n"
+    "0110010101010101000101010011011101010100\n"
+    "1110010000101101010100011110010011010100\n"
+    "1010011010101010101100101010010101010100\n"
+    "0101010101110001001010101101010010001010\n"
+    "1110011001010110101101000100110101010101\n"
+    "0110010101010101000101010011011101010100\n");
+
+struct Controls {
+    QLabel* logo = nullptr;
+    QPlainTextEdit* memo = nullptr;
+    QPushButton* ok = nullptr;
+    QLabel* link = nullptr;
+};
+
+Controls controlsOf(AboutBox& box)
+{
+    Controls found;
+    found.link = box.findChild<WebLink*>();
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        if (label != found.link)
+            found.logo = label;
+    }
+    found.memo = box.findChild<QPlainTextEdit*>();
+    found.ok = qobject_cast<QPushButton*>(button(box, QStringLiteral("OK")));
+    return found;
+}
+
+// Stands in for the desktop's browser, recording what it was asked to open.
+struct Browser {
+    QList<QUrl> opened;
+    AboutBox::UrlOpener opener()
+    {
+        return [this](const QUrl& url) {
+            opened.append(url);
+            return true;
+        };
+    }
+};
+
+} // namespace
+
+// Receives the addresses QDesktopServices would give the system's browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+class AboutBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controlsFollowTheSize_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("memo");
+        QTest::addColumn<QRect>("ok");
+        QTest::addColumn<QRect>("link");
+
+        QTest::newRow("as it opens") << QSize(310, 263) << QRect(0, 104, 310, 121) << QRect(6, 232, 171, 25)
+                                     << QRect(184, 240, 125, 13);
+        QTest::newRow("enlarged") << QSize(500, 400) << QRect(0, 104, 500, 258) << QRect(6, 369, 171, 25)
+                                  << QRect(374, 377, 125, 13);
+        QTest::newRow("taller only") << QSize(310, 300) << QRect(0, 104, 310, 158) << QRect(6, 269, 171, 25)
+                                     << QRect(184, 277, 125, 13);
+    }
+    void controlsFollowTheSize()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QRect, memo);
+        QFETCH(QRect, ok);
+        QFETCH(QRect, link);
+
+        AboutBox box(nullptr);
+        box.show();
+        box.resize(size);
+        QCOMPARE(box.size(), size);
+
+        const Controls controls = controlsOf(box);
+        QVERIFY(controls.logo && controls.memo && controls.ok && controls.link);
+        QCOMPARE(controls.logo->geometry(), QRect(0, 0, 310, 100));
+        QCOMPARE(controls.memo->geometry(), memo);
+        QCOMPARE(controls.ok->geometry(), ok);
+        QCOMPARE(controls.link->geometry(), link);
+    }
+
+    void opensAtItsDesignedSizeAgain()
+    {
+        AboutBox box(nullptr);
+        box.show();
+        box.resize(480, 420);
+        box.hide();
+        box.show();
+        QCOMPARE(box.size(), QSize(310, 263));
+    }
+
+    void cannotShrinkBelowItsDesign()
+    {
+        AboutBox box(nullptr);
+        box.show();
+        box.resize(200, 150);
+        QCOMPARE(box.size(), QSize(310, 263));
+    }
+
+    void showsTheLogo()
+    {
+        AboutBox box(nullptr);
+        box.show();
+        const Controls controls = controlsOf(box);
+        QVERIFY(controls.logo);
+        QCOMPARE(controls.logo->pixmap().deviceIndependentSize().toSize(), QSize(310, 100));
+        QVERIFY(!controls.logo->accessibleName().isEmpty());
+    }
+
+    void okHasTheFocusAndCloses_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+    void okHasTheFocusAndCloses()
+    {
+        QFETCH(int, key);
+
+        AboutBox box(nullptr);
+        const Controls controls = controlsOf(box);
+        QVERIFY(controls.ok);
+        QVERIFY(controls.ok->isDefault());
+
+        QWidget* focusOnOpening = nullptr;
+        test::whileModal(box, [&] {
+            QVERIFY(test::activate(box));
+            focusOnOpening = QApplication::focusWidget();
+            test::pressKey(box, key);
+        });
+        box.exec();
+
+        QCOMPARE(focusOnOpening, controls.ok);
+        QVERIFY(!box.isVisible());
+    }
+
+    void okHasTheFocusOnEveryOpening()
+    {
+        QWidget game;
+        game.resize(602, 448);
+        AboutBox box(&game);
+        const Controls controls = controlsOf(box);
+        QVERIFY(test::showActive(game));
+        QVERIFY(test::showActive(box));
+        controls.memo->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), controls.memo);
+        box.hide();
+        QVERIFY(test::activate(game)); // as the window manager does when the box goes
+
+        QWidget* focusOnOpening = nullptr;
+        test::whileModal(box, [&] {
+            QVERIFY(test::activate(box));
+            focusOnOpening = QApplication::focusWidget();
+        });
+        box.exec();
+        QCOMPARE(focusOnOpening, controls.ok);
+    }
+
+    void memoShowsTheTextAndCannotBeEdited()
+    {
+        AboutBox box(nullptr);
+        const Controls controls = controlsOf(box);
+        QVERIFY(controls.memo);
+        QVERIFY(test::showActive(box));
+        QPlainTextEdit& memo = *controls.memo;
+
+        QCOMPARE(memo.toPlainText(), kMemoText);
+        QVERIFY(memo.isReadOnly());
+        QCOMPARE(memo.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(memo.verticalScrollBar()->isVisible());
+        QCOMPARE(memo.palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(memo.property("skinSection").toString(), QStringLiteral("EDIT"));
+        QVERIFY(!memo.accessibleName().isEmpty());
+
+        memo.setFocus();
+        QTest::keyClicks(&memo, QStringLiteral("01x"));
+        QTest::keyClick(&memo, Qt::Key_Backspace);
+        QTest::keyClick(&memo, Qt::Key_Delete);
+        QTest::keyClick(memo.viewport(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(memo.toPlainText(), kMemoText);
+    }
+
+    void memoKeepsEachLineWhole_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("as it opens") << QSize(310, 263);
+        QTest::newRow("enlarged") << QSize(520, 300);
+    }
+    void memoKeepsEachLineWhole()
+    {
+        QFETCH(QSize, size);
+
+        AboutBox box(nullptr);
+        box.show();
+        box.resize(size);
+        QPlainTextEdit* memo = controlsOf(box).memo;
+        QVERIFY(memo);
+        auto* layout = qobject_cast<QPlainTextDocumentLayout*>(memo->document()->documentLayout());
+        QVERIFY(layout);
+        for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+            layout->ensureBlockLayout(block);
+            QCOMPARE(block.layout()->lineCount(), 1);
+        }
+        QVERIFY(memo->font().pixelSize() <= 13);
+    }
+
+    void memoTextCanBeScrolledSelectedAndCopied()
+    {
+        AboutBox box(nullptr);
+        const Controls controls = controlsOf(box);
+        QVERIFY(controls.memo);
+        QVERIFY(test::showActive(box));
+        QPlainTextEdit& memo = *controls.memo;
+
+        QScrollBar* scroll = memo.verticalScrollBar();
+        QVERIFY(scroll->maximum() > 0);
+        QTest::keyClick(&memo, Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(scroll->value() > 0);
+
+        QGuiApplication::clipboard()->clear();
+        memo.setFocus();
+        QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&memo, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), kMemoText);
+    }
+
+    void linkShowsTheHomePage()
+    {
+        AboutBox box(nullptr);
+        box.show();
+        const Controls controls = controlsOf(box);
+        QVERIFY(controls.link);
+        QVERIFY(isWebAddress(homePageUrl()));
+        QCOMPARE(controls.link->text(), homePageUrl().toString());
+        QCOMPARE(controls.link->alignment(), Qt::AlignRight | Qt::AlignBottom);
+        QCOMPARE(controls.link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QCOMPARE(controls.link->font().pixelSize(), 11);
+        QVERIFY(!controls.link->accessibleName().isEmpty());
+        // The whole address fits in the caption.
+        QVERIFY(controls.link->fontMetrics().horizontalAdvance(controls.link->text()) <= controls.link->width());
+    }
+
+    // The box as the game makes it hands the address to Qt's desktop
+    // services, which would pass it to the system's browser.
+    void clickingTheLinkOpensTheHomePage()
+    {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
+
+        AboutBox box(nullptr);
+        QVERIFY(test::showActive(box));
+        QTest::mouseClick(controlsOf(box).link, Qt::LeftButton);
+
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QCOMPARE(catcher.opened, QList<QUrl>{homePageUrl()});
+        QVERIFY(box.isVisible()); // the link leaves the box open
+    }
+
+    void linkOpensOnlyWebAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opened");
+
+        QTest::newRow("https") << "https://ostrel.example.org/" << true;
+        QTest::newRow("http with a path") << "http://example.org/games/ostrel" << true;
+        QTest::newRow("scheme in capitals") << "HTTPS://EXAMPLE.ORG/" << true;
+        QTest::newRow("local file") << "file:///etc/passwd" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("ftp") << "ftp://example.org/" << false;
+        QTest::newRow("mail") << "mailto:player@example.org" << false;
+        QTest::newRow("program") << "/usr/bin/xterm" << false;
+        QTest::newRow("relative") << "ostrel.example.org" << false;
+        QTest::newRow("no host") << "https:///path" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void linkOpensOnlyWebAddresses()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, opened);
+
+        Browser browser;
+        const QUrl url(address);
+        AboutBox box(nullptr, url, browser.opener());
+        QVERIFY(test::showActive(box));
+        QTest::mouseClick(controlsOf(box).link, Qt::LeftButton);
+
+        QCOMPARE(browser.opened, opened ? QList<QUrl>{url} : QList<QUrl>{});
+    }
+
+    void linkOpensOnlyOnAClickReleasedOverIt()
+    {
+        Browser browser;
+        AboutBox box(nullptr, homePageUrl(), browser.opener());
+        QVERIFY(test::showActive(box));
+        QLabel* link = controlsOf(box).link;
+
+        QTest::mousePress(link, Qt::LeftButton);
+        QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-20, -20));
+        QTest::mouseClick(link, Qt::RightButton);
+        QVERIFY(browser.opened.isEmpty());
+    }
+};
+
+OSTREL_SKINNED_TEST_MAIN(AboutBoxTest)
+#include "AboutBoxTest.moc"

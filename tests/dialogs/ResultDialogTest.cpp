@@ -1,0 +1,348 @@
+// The Result dialog: its controls, the result it shows, and the three-second
+// lock of its buttons, on Qt's real timers.
+
+#include "support/DialogDriver.h"
+#include "support/SkinnedTestMain.h"
+#include "windows/dialogs/ResultDialog.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace ostrel;
+using ostrel::test::button;
+
+namespace {
+
+const QString kOk = QStringLiteral("OK");
+const QString kRestart = QStringLiteral("Попробовать ещё");
+
+enum class Input { ClickOk, ClickRestart, Enter, Escape };
+
+void give(ResultDialog& dialog, Input input)
+{
+    switch (input) {
+    case Input::ClickOk:
+        QTest::mouseClick(button(dialog, kOk), Qt::LeftButton);
+        break;
+    case Input::ClickRestart:
+        QTest::mouseClick(button(dialog, kRestart), Qt::LeftButton);
+        break;
+    case Input::Enter:
+        test::pressKey(dialog, Qt::Key_Return);
+        break;
+    case Input::Escape:
+        test::pressKey(dialog, Qt::Key_Escape);
+        break;
+    }
+}
+
+void addInputColumn()
+{
+    QTest::addColumn<Input>("input");
+}
+
+QLabel* summaryOf(ResultDialog& dialog)
+{
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text().startsWith(QStringLiteral("Результат")))
+            return label;
+    }
+    return nullptr;
+}
+
+bool buttonsEnabled(ResultDialog& dialog)
+{
+    return button(dialog, kOk)->isEnabled() && button(dialog, kRestart)->isEnabled();
+}
+
+bool buttonsDisabled(ResultDialog& dialog)
+{
+    return !button(dialog, kOk)->isEnabled() && !button(dialog, kRestart)->isEnabled();
+}
+
+// Waits, inside the modal loop, for the lock to end; returns how long it took.
+qint64 waitForUnlock(ResultDialog& dialog, const QElapsedTimer& sinceShown)
+{
+    if (!QTest::qWaitFor([&] { return buttonsEnabled(dialog); }, 4 * ResultDialog::kLockMs))
+        return -1;
+    return sinceShown.elapsed();
+}
+
+} // namespace
+
+class ResultDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controlsSitWhereDesigned()
+    {
+        ResultDialog dialog(nullptr);
+        dialog.show();
+
+        QLabel* picture = nullptr;
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->accessibleName() == QStringLiteral("Игровой пульт"))
+                picture = label;
+        }
+        QVERIFY(picture);
+        QCOMPARE(picture->geometry(), QRect(8, 8, 128, 128));
+        const QPixmap pad = picture->pixmap();
+        QCOMPARE(pad.deviceIndependentSize().toSize(), QSize(128, 128));
+        QVERIFY(pad.hasAlphaChannel());
+
+        QLabel* summary = nullptr;
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label != picture)
+                summary = label;
+        }
+        QVERIFY(summary);
+        QCOMPARE(summary->geometry(), QRect(144, 8, 201, 41));
+        QCOMPARE(summary->alignment(), Qt::AlignCenter);
+
+        auto* bar = dialog.findChild<QProgressBar*>();
+        QVERIFY(bar);
+        QCOMPARE(bar->geometry(), QRect(147, 50, 198, 17));
+        QCOMPARE(bar->minimum(), 0);
+        QCOMPARE(bar->maximum(), 20);
+        QCOMPARE(bar->property("skinSection").toString(), QStringLiteral("GAUGE"));
+        QVERIFY(!bar->accessibleName().isEmpty());
+
+        QWidget* bevel = nullptr;
+        for (QWidget* child : dialog.findChildren<QWidget*>()) {
+            if (child->geometry() == QRect(147, 72, 198, 9))
+                bevel = child;
+        }
+        QVERIFY(bevel);
+
+        auto* ok = qobject_cast<QPushButton*>(button(dialog, kOk));
+        auto* restart = qobject_cast<QPushButton*>(button(dialog, kRestart));
+        QVERIFY(ok && restart);
+        QCOMPARE(ok->geometry(), QRect(155, 80, 174, 25));
+        QCOMPARE(restart->geometry(), QRect(155, 112, 174, 25));
+        QCOMPARE(ok->property("skinSection").toString(), QStringLiteral("BUTTON"));
+        QCOMPARE(restart->property("skinSection").toString(), QStringLiteral("BUTTON"));
+        QVERIFY(restart->isDefault());
+        QVERIFY(!ok->isDefault());
+    }
+
+    void showsTheResult_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("difficulty");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("bar");
+        QTest::addColumn<QString>("caption");
+
+        const QString lost = QStringLiteral("Результат игры");
+        QTest::newRow("nothing answered") << 0 << QStringLiteral("Лёгкий") << Outcome::Lost
+                                          << QStringLiteral("Результат: 0.\nУровень сложности: Лёгкий.") << 0 << lost;
+        QTest::newRow("some rounds") << 7 << QStringLiteral("Средний") << Outcome::Lost
+                                     << QStringLiteral("Результат: 7.\nУровень сложности: Средний.") << 7 << lost;
+        QTest::newRow("bar just full") << 20 << QStringLiteral("Средний") << Outcome::Lost
+                                       << QStringLiteral("Результат: 20.\nУровень сложности: Средний.") << 20 << lost;
+        QTest::newRow("past the bar") << 25 << QStringLiteral("Нереальный") << Outcome::Lost
+                                      << QStringLiteral("Результат: 25.\nУровень сложности: Нереальный.") << 20 << lost;
+        QTest::newRow("won") << 98 << QStringLiteral("Нереальный") << Outcome::Won
+                             << QStringLiteral("Результат: 98.\nУровень сложности: Нереальный.") << 20
+                             << QStringLiteral("Результат игры: победа!");
+    }
+    void showsTheResult()
+    {
+        QFETCH(int, level);
+        QFETCH(QString, difficulty);
+        QFETCH(Outcome, outcome);
+        QFETCH(QString, text);
+        QFETCH(int, bar);
+        QFETCH(QString, caption);
+
+        // A dialog that showed another game first: nothing of it may linger.
+        ResultDialog dialog(nullptr);
+        test::whileModal(dialog, [] {});
+        dialog.present(11, QStringLiteral("Средний"), outcome == Outcome::Won ? Outcome::Lost : Outcome::Won);
+
+        QString shownText;
+        int shownBar = -1;
+        QString shownCaption;
+        test::whileModal(dialog, [&] {
+            QLabel* summary = summaryOf(dialog);
+            QVERIFY(summary);
+            shownText = summary->text();
+            shownBar = dialog.findChild<QProgressBar*>()->value();
+            shownCaption = dialog.windowTitle();
+        });
+        dialog.present(level, difficulty, outcome);
+
+        QCOMPARE(shownText, text);
+        QCOMPARE(shownBar, bar);
+        QCOMPARE(shownCaption, caption);
+    }
+
+    // The faces standing in for the classic ones run wider; no line may lose its ends.
+    void summaryFitsItsLabel_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("difficulty");
+        QTest::newRow("easy") << 0 << QStringLiteral("Лёгкий");
+        QTest::newRow("medium") << 25 << QStringLiteral("Средний");
+        QTest::newRow("unreal") << 100 << QStringLiteral("Нереальный");
+    }
+    void summaryFitsItsLabel()
+    {
+        QFETCH(int, level);
+        QFETCH(QString, difficulty);
+
+        ResultDialog dialog(nullptr);
+        QStringList lines;
+        int widest = 0;
+        int height = 0;
+        QRect space;
+        test::whileModal(dialog, [&] {
+            QLabel* summary = summaryOf(dialog);
+            QVERIFY(summary);
+            const QFontMetrics metrics(summary->font());
+            lines = summary->text().split(QLatin1Char('\n'));
+            for (const QString& line : lines)
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+            height = metrics.lineSpacing() * int(lines.size());
+            space = summary->contentsRect();
+        });
+        dialog.present(level, difficulty, Outcome::Lost);
+
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(widest <= space.width(), qPrintable(QStringLiteral("%1 px wide").arg(widest)));
+        QVERIFY2(height <= space.height(), qPrintable(QStringLiteral("%1 px high").arg(height)));
+    }
+
+    // Within the first three seconds nothing the player does reaches a button.
+    void lockedButtonsIgnoreInput_data()
+    {
+        addInputColumn();
+        QTest::newRow("click OK") << Input::ClickOk;
+        QTest::newRow("click restart") << Input::ClickRestart;
+        QTest::newRow("Enter") << Input::Enter;
+        QTest::newRow("Esc") << Input::Escape;
+    }
+    void lockedButtonsIgnoreInput()
+    {
+        QFETCH(Input, input);
+
+        ResultDialog dialog(nullptr);
+        QSignalSpy stopped(&dialog, &ResultDialog::stopRequested);
+        QSignalSpy restarted(&dialog, &ResultDialog::restartRequested);
+        bool stillOpen = false;
+        bool stillLocked = false;
+        test::whileModal(dialog, [&] {
+            QVERIFY(test::activate(dialog));
+            give(dialog, input);
+            QTest::qWait(50); // anything queued by the input gets its turn
+            stillOpen = dialog.isVisible();
+            stillLocked = buttonsDisabled(dialog);
+        });
+        dialog.present(3, QStringLiteral("Лёгкий"), Outcome::Lost);
+
+        QVERIFY(stillOpen);
+        QVERIFY(stillLocked);
+        QCOMPARE(stopped.count(), 0);
+        QCOMPARE(restarted.count(), 0);
+    }
+
+    void closeBoxWorksDuringTheLock()
+    {
+        ResultDialog dialog(nullptr);
+        QSignalSpy stopped(&dialog, &ResultDialog::stopRequested);
+        QSignalSpy restarted(&dialog, &ResultDialog::restartRequested);
+        QElapsedTimer clock;
+        bool lockedWhenClosed = false;
+        test::whileModal(dialog, [&] {
+            lockedWhenClosed = buttonsDisabled(dialog);
+            test::pressCloseBox(dialog);
+        });
+        clock.start();
+        dialog.present(3, QStringLiteral("Лёгкий"), Outcome::Lost);
+
+        QVERIFY(lockedWhenClosed);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY2(clock.elapsed() < 1000, "the close box waited for the lock");
+        QCOMPARE(stopped.count(), 0);
+        QCOMPARE(restarted.count(), 0);
+    }
+
+    // After the lock each input acts as its button, and the dialog closes.
+    void unlockedButtonsAct_data()
+    {
+        addInputColumn();
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("click OK") << Input::ClickOk << false;
+        QTest::newRow("click restart") << Input::ClickRestart << true;
+        QTest::newRow("Enter") << Input::Enter << true;
+        QTest::newRow("Esc") << Input::Escape << false;
+    }
+    void unlockedButtonsAct()
+    {
+        QFETCH(Input, input);
+        QFETCH(bool, restart);
+
+        ResultDialog dialog(nullptr);
+        QSignalSpy stopped(&dialog, &ResultDialog::stopRequested);
+        QSignalSpy restarted(&dialog, &ResultDialog::restartRequested);
+        bool openWhenSignalled = false;
+        const auto noteOpen = [&] { openWhenSignalled = dialog.isVisible(); };
+        connect(&dialog, &ResultDialog::stopRequested, this, noteOpen);
+        connect(&dialog, &ResultDialog::restartRequested, this, noteOpen);
+
+        QElapsedTimer sinceShown;
+        qint64 unlockedAfter = -1;
+        test::whileModal(dialog, [&] {
+            sinceShown.start();
+            QVERIFY(test::activate(dialog));
+            unlockedAfter = waitForUnlock(dialog, sinceShown);
+            give(dialog, input);
+        });
+        dialog.present(4, QStringLiteral("Средний"), Outcome::Lost);
+
+        QVERIFY2(unlockedAfter >= ResultDialog::kLockMs - 20, qPrintable(QString::number(unlockedAfter)));
+        QVERIFY2(unlockedAfter < ResultDialog::kLockMs + 500, qPrintable(QString::number(unlockedAfter)));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(stopped.count(), restart ? 0 : 1);
+        QCOMPARE(restarted.count(), restart ? 1 : 0);
+        QVERIFY(openWhenSignalled);
+    }
+
+    void aSecondShowingLocksForAFreshThreeSeconds()
+    {
+        ResultDialog dialog(nullptr);
+        test::whileModal(dialog, [&] { QTest::qWait(500); });
+        dialog.present(1, QStringLiteral("Лёгкий"), Outcome::Lost);
+
+        // Past the moment the first showing's lock would have ended.
+        const int pastFirstLock = ResultDialog::kLockMs - 500 + 100;
+        QElapsedTimer sinceShown;
+        bool lockedAtOnce = false;
+        bool lockedPastFirst = false;
+        qint64 unlockedAfter = -1;
+        test::whileModal(dialog, [&] {
+            sinceShown.start();
+            lockedAtOnce = buttonsDisabled(dialog);
+            QTest::qWait(pastFirstLock);
+            lockedPastFirst = buttonsDisabled(dialog);
+            unlockedAfter = waitForUnlock(dialog, sinceShown);
+        });
+        dialog.present(2, QStringLiteral("Лёгкий"), Outcome::Lost);
+
+        QVERIFY(lockedAtOnce);
+        QVERIFY(lockedPastFirst);
+        QVERIFY2(unlockedAfter >= ResultDialog::kLockMs - 20, qPrintable(QString::number(unlockedAfter)));
+    }
+};
+
+OSTREL_SKINNED_TEST_MAIN(ResultDialogTest)
+#include "ResultDialogTest.moc"

@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace ostrel {
+
+// Moves a window so that its client area sits in the middle of its parent's,
+// kept on the parent's screen. Does nothing for a window without a parent.
+void centreOnParent(QWidget& window);
+
+} // namespace ostrel

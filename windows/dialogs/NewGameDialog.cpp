@@ -1,0 +1,81 @@
+#include "windows/dialogs/NewGameDialog.h"
+
+#include "game/Difficulty.h"
+#include "windows/dialogs/DialogPlacement.h"
+#include "windows/skin/SkinFonts.h"
+#include "windows/skin/SkinSection.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+
+namespace ostrel {
+
+namespace {
+
+// Each radio button is as wide as its caption needs, one row of 24 px apiece.
+constexpr std::array<int, kDifficulties.size()> kChoiceWidths{65, 74, 97};
+constexpr int kChoiceLeft = 16;
+constexpr int kChoiceTop = 16;
+constexpr int kChoicePitch = 24;
+constexpr int kChoiceHeight = 22;
+
+QString captionOf(const Difficulty& difficulty)
+{
+    return QString::fromUtf8(difficulty.name.data(), static_cast<qsizetype>(difficulty.name.size()));
+}
+
+} // namespace
+
+NewGameDialog::NewGameDialog(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Новая игра"));
+    setFont(SkinFonts::tahoma(13));
+    setFixedSize(kClientSize);
+
+    auto* group = new QGroupBox(QStringLiteral("Уровень сложности"), this);
+    group->setGeometry(0, 0, 137, 89);
+    setSection(*group, SkinSection::GroupBox);
+
+    // The group's ids are rows of the difficulty table. Buttons sharing one
+    // parent are exclusive, and the arrow keys move between them.
+    choices_ = new QButtonGroup(this);
+    for (std::size_t row = 0; row < kDifficulties.size(); ++row) {
+        auto* choice = new QRadioButton(captionOf(kDifficulties[row]), group);
+        choice->setGeometry(kChoiceLeft, kChoiceTop + static_cast<int>(row) * kChoicePitch, kChoiceWidths[row], kChoiceHeight);
+        setSection(*choice, SkinSection::RadioButton);
+        choices_->addButton(choice, static_cast<int>(row));
+    }
+    choices_->button(0)->setChecked(true);
+
+    startButton_ = new QPushButton(QStringLiteral("Старт"), this);
+    startButton_->setGeometry(6, 96, 123, 25);
+    startButton_->setDefault(true);
+    setSection(*startButton_, SkinSection::Button);
+    connect(startButton_, &QPushButton::clicked, this, &NewGameDialog::start);
+}
+
+void NewGameDialog::showEvent(QShowEvent* event)
+{
+    centreOnParent(*this);
+    // The checked choice takes the focus so the arrows move on from it.
+    if (QAbstractButton* checked = choices_->checkedButton())
+        checked->setFocus(Qt::OtherFocusReason);
+    QDialog::showEvent(event);
+}
+
+void NewGameDialog::start()
+{
+    QAbstractButton* checked = choices_->checkedButton();
+    if (!checked)
+        return;
+    const Difficulty& difficulty = kDifficulties[static_cast<std::size_t>(choices_->id(checked))];
+    emit startRequested(checked->text(), static_cast<int>(difficulty.showInterval.count()), difficulty.baseLength);
+    accept();
+}
+
+} // namespace ostrel

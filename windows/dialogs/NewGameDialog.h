@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+class QButtonGroup;
+class QPushButton;
+
+namespace ostrel {
+
+// Lets the player pick a difficulty and start a game with it. The dialog is
+// made once and reused, so the last choice is still checked next time.
+class NewGameDialog final : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr QSize kClientSize{138, 128};
+
+    explicit NewGameDialog(QWidget* parent);
+
+signals:
+    // "Старт" was pressed; sent before the dialog closes. The name is the
+    // checked button's caption, the intervals and length come from the
+    // difficulty table of the game core.
+    void startRequested(const QString& difficultyName, int showIntervalMs, int baseLength);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void start();
+
+    QButtonGroup* choices_ = nullptr;
+    QPushButton* startButton_ = nullptr;
+};
+
+} // namespace ostrel

@@ -1,0 +1,139 @@
+#include "windows/dialogs/ResultDialog.h"
+
+#include "assets/Artwork.h"
+#include "windows/dialogs/DialogPlacement.h"
+#include "windows/dialogs/TextFit.h"
+#include "windows/skin/SkinBevel.h"
+#include "windows/skin/SkinFonts.h"
+#include "windows/skin/SkinSection.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace ostrel {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Результат игры");
+
+} // namespace
+
+ResultDialog::ResultDialog(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(kCaption);
+    setFont(SkinFonts::tahoma(13));
+    setFixedSize(kClientSize);
+
+    // A QLabel paints the picture over the dialog's background, alpha and all.
+    picture_ = new QLabel(this);
+    picture_->setGeometry(8, 8, 128, 128);
+    picture_->setAccessibleName(QStringLiteral("Игровой пульт"));
+
+    summary_ = new QLabel(this);
+    summary_->setGeometry(144, 8, 201, 41);
+    summary_->setAlignment(Qt::AlignCenter);
+    summary_->setTextFormat(Qt::PlainText); // the difficulty name is data, not markup
+    QPalette text = summary_->palette();
+    text.setColor(QPalette::WindowText, Qt::black);
+    summary_->setPalette(text);
+
+    bar_ = new QProgressBar(this);
+    bar_->setGeometry(147, 50, 198, 17);
+    bar_->setRange(0, kBarMaximum);
+    bar_->setValue(0);
+    bar_->setTextVisible(false);
+    bar_->setAccessibleName(QStringLiteral("Результат из %1").arg(kBarMaximum));
+    setSection(*bar_, SkinSection::Gauge);
+
+    auto* bevel = new SkinBevel(SkinBevel::Shape::TopLine, this);
+    bevel->setGeometry(147, 72, 198, 9);
+
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setGeometry(155, 80, 174, 25);
+    setSection(*okButton_, SkinSection::Button);
+    connect(okButton_, &QPushButton::clicked, this, [this] {
+        emit stopRequested();
+        accept();
+    });
+
+    restartButton_ = new QPushButton(QStringLiteral("Попробовать ещё"), this);
+    restartButton_->setGeometry(155, 112, 174, 25);
+    restartButton_->setDefault(true);
+    setSection(*restartButton_, SkinSection::Button);
+    connect(restartButton_, &QPushButton::clicked, this, [this] {
+        emit restartRequested();
+        accept();
+    });
+
+    // Precise, because a coarse timer may fire up to 5 % early and the lock
+    // must never be shorter than promised.
+    unlockTimer_.setSingleShot(true);
+    unlockTimer_.setTimerType(Qt::PreciseTimer);
+    unlockTimer_.setInterval(kLockMs);
+    connect(&unlockTimer_, &QTimer::timeout, this, [this] { setButtonsEnabled(true); });
+}
+
+void ResultDialog::present(int level, const QString& difficultyName, Outcome outcome)
+{
+    const QString summary = QStringLiteral("Результат: %1.\nУровень сложности: %2.").arg(level).arg(difficultyName);
+    summary_->setText(summary);
+    summary_->setFont(fittingFont(font(), summary.split(QLatin1Char('\n')), summary_->width()));
+    // QProgressBar ignores a value outside its range and would keep the last
+    // game's, so anything from the maximum up shows a full bar.
+    bar_->setValue(std::clamp(level, 0, kBarMaximum));
+    // A win keeps the two lines of the result and says so in the title bar.
+    setWindowTitle(outcome == Outcome::Won ? kCaption + QStringLiteral(": победа!") : kCaption);
+    exec();
+}
+
+void ResultDialog::setButtonsEnabled(bool enabled)
+{
+    okButton_->setEnabled(enabled);
+    restartButton_->setEnabled(enabled);
+}
+
+bool ResultDialog::buttonsLocked() const
+{
+    return !okButton_->isEnabled();
+}
+
+void ResultDialog::showEvent(QShowEvent* event)
+{
+    setButtonsEnabled(false);
+    unlockTimer_.start(); // restarts: every showing gets the full lock
+    picture_->setPixmap(assets::pixmap(QLatin1String(assets::kPadPath), devicePixelRatioF()));
+    centreOnParent(*this);
+    QDialog::showEvent(event);
+}
+
+void ResultDialog::hideEvent(QHideEvent* event)
+{
+    unlockTimer_.stop();
+    QDialog::hideEvent(event);
+}
+
+void ResultDialog::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool escape = event->matches(QKeySequence::Cancel);
+    if (!enter && !escape) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    // QDialog would reject on Esc whatever the buttons' state, so both keys
+    // are handled here: nothing during the lock, then each acts as its button.
+    event->accept();
+    if (buttonsLocked())
+        return;
+    if (escape)
+        okButton_->click();
+    else
+        QDialog::keyPressEvent(event);
+}
+
+} // namespace ostrel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLabel>
+
+namespace ostrel {
+
+// A line of blue text that acts as a hyperlink: it turns the window-text
+// colour under the mouse and reports a left click released over it. It never
+// opens anything itself, so whoever owns it decides what a click may do.
+class WebLink final : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit WebLink(const QString& text, QWidget* parent);
+
+signals:
+    void activated();
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void setHovered(bool hovered);
+
+    bool pressed_ = false;
+};
+
+} // namespace ostrel
