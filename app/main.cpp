@@ -1,0 +1,36 @@
+#include "app/DisplayCheck.h"
+#include "windows/MainWindow.h"
+#include "windows/SplashScreen.h"
+#include "windows/skin/Skin.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    if (const auto problem = ostrel::displayProblem()) {
+        std::fprintf(stderr, "ostrel2: %s\n", problem->c_str());
+        return 2;
+    }
+
+    QApplication app(argc, argv);
+    // Not a display name: Qt would append that to every window title.
+    QApplication::setApplicationName(QStringLiteral("Ostrel 2"));
+    QApplication::setApplicationVersion(QStringLiteral(OSTREL_VERSION));
+
+    {
+        // No window exists yet when the banner closes; that must not end the program.
+        QApplication::setQuitOnLastWindowClosed(false);
+        ostrel::SplashScreen splash;
+        splash.exec();
+        QApplication::setQuitOnLastWindowClosed(true);
+    }
+
+    Skin::activate(app);
+    ostrel::MainWindow window;
+    window.adjustSize();
+    window.centreOnScreen();
+    window.show();
+    return app.exec();
+}

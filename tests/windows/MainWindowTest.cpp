@@ -1,0 +1,219 @@
+#include "windows/MainWindow.h"
+#include "windows/board/BoardPanel.h"
+#include "windows/dialogs/NewGameDialog.h"
+#include "windows/skin/Skin.h"
+#include "windows/skin/SkinBevel.h"
+#include "windows/skin/SkinSection.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using ostrel::Face;
+using ostrel::Look;
+using ostrel::MainWindow;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Skin::activate(*qApp); }
+    void init();
+    void cleanup() { window_.reset(); }
+
+    void layout();
+    void windowIsFixedWithMinimizeAndClose();
+    void boardIsIdleAfterStartUp();
+    void disabledTilesIgnoreClicks();
+    void menuStructure();
+    void ctrlNOpensNewGame();
+    void tileClickDuringInputReachesTheRules();
+    void tileLookFollowsThePhase();
+    void tileKeysFollowTheBoardLayout_data();
+    void tileKeysFollowTheBoardLayout();
+    void tileKeysDoNothingWhileIdle();
+
+private:
+    template <typename T>
+    T* child() const;
+
+    std::unique_ptr<MainWindow> window_;
+};
+
+void MainWindowTest::init()
+{
+    window_ = std::make_unique<MainWindow>([] { return 0x12345678u; });
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+template <typename T>
+T* MainWindowTest::child() const
+{
+    for (QWidget* widget : window_->clientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (auto* match = dynamic_cast<T*>(widget))
+            return match;
+    return nullptr;
+}
+
+void MainWindowTest::layout()
+{
+    // Every place and size in client coordinates, as the player sees the window.
+    struct Expected {
+        const char* name;
+        QWidget* widget;
+        QRect geometry;
+    };
+    QWidget* client = window_->clientArea();
+    QCOMPARE(client->size(), QSize(602, 448));
+    ostrel::BoardPanel* board = window_->board();
+    const Expected expected[] = {
+        {"panel", board, {0, 0, 602, 402}},
+        {"tile 1", board->tile(1), {1, 1, 200, 200}},
+        {"tile 2", board->tile(2), {201, 1, 200, 200}},
+        {"tile 3", board->tile(3), {401, 1, 200, 200}},
+        {"tile 4", board->tile(4), {1, 201, 200, 200}},
+        {"tile 5", board->tile(5), {201, 201, 200, 200}},
+        {"tile 6", board->tile(6), {401, 201, 200, 200}},
+        {"bevel", child<SkinBevel>(), {0, 400, 601, 9}},
+        {"status bar", child<QStatusBar>(), {0, 429, 602, 19}},
+    };
+    for (const Expected& e : expected) {
+        QVERIFY2(e.widget, e.name);
+        QCOMPARE(e.widget->geometry(), e.geometry);
+    }
+    // The menu bar sits directly above the client area, under the title bar.
+    const QPoint menuBottom = window_->menuBar()->mapTo(window_.get(), QPoint(0, window_->menuBar()->height()));
+    QCOMPARE(client->mapTo(window_.get(), QPoint(0, 0)).y(), menuBottom.y());
+    const auto* status = child<QStatusBar>();
+    const auto panels = status->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QVERIFY(std::any_of(panels.begin(), panels.end(), [](QWidget* w) { return w->width() == 600; }));
+}
+
+void MainWindowTest::windowIsFixedWithMinimizeAndClose()
+{
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Ostrel"));
+    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
+}
+
+void MainWindowTest::boardIsIdleAfterStartUp()
+{
+    for (int n = 1; n <= 6; ++n) {
+        const ostrel::TileButton* tile = window_->board()->tile(n);
+        QCOMPARE(tile->face(), Face::Unlit);
+        QCOMPARE(sectionOf(tile), SkinSection::WebButton);
+        QVERIFY(!tile->isEnabled());
+    }
+    QCOMPARE(window_->game().state().baseLength, 1);
+    QVERIFY(!window_->newGameDialog()->isVisible());
+}
+
+void MainWindowTest::disabledTilesIgnoreClicks()
+{
+    QSignalSpy clicks(window_->board(), &ostrel::BoardPanel::tileClicked);
+    for (int n = 1; n <= 6; ++n)
+        QTest::mouseClick(window_->board()->tile(n), Qt::LeftButton);
+    QCOMPARE(clicks.count(), 0);
+}
+
+void MainWindowTest::menuStructure()
+{
+    QStringList seen;
+    for (QAction* top : window_->menuBar()->actions()) {
+        seen << top->text();
+        for (QAction* item : top->menu()->actions())
+            seen << (item->isSeparator() ? QStringLiteral("-") : "  " + item->text() + " " +
+                                                                     item->shortcut().toString());
+    }
+    const QStringList expected{
+        "Игра", "  Начать новую игру Ctrl+N", "-", "  Выход ", "Помощь", "  Справка ", "  О программе ",
+    };
+    QCOMPARE(seen, expected);
+}
+
+void MainWindowTest::ctrlNOpensNewGame()
+{
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        opened = window_->newGameDialog()->isVisible();
+        window_->newGameDialog()->reject();
+    });
+    window_->activateWindow();
+    QTest::keyClick(window_.get(), Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(opened);
+}
+
+void MainWindowTest::tileClickDuringInputReachesTheRules()
+{
+    emit window_->newGameDialog()->startRequested(QStringLiteral("Проверка"), 10, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(window_->game().state().awaitingInput, 5000);
+    const int shown = window_->game().state().tileAt(1);
+    QTest::mouseClick(window_->board()->tile(shown), Qt::LeftButton);
+    QCOMPARE(window_->game().state().level, 1);
+}
+
+void MainWindowTest::tileLookFollowsThePhase()
+{
+    emit window_->newGameDialog()->startRequested(QStringLiteral("Проверка"), 10, 1);
+    for (int n = 1; n <= 6; ++n)
+        QVERIFY(window_->board()->tile(n)->isEnabled());
+    QCOMPARE(sectionOf(window_->board()->tile(1)), SkinSection::WebButton);
+    QTRY_VERIFY_WITH_TIMEOUT(window_->game().state().awaitingInput, 5000);
+    for (int n = 1; n <= 6; ++n)
+        QCOMPARE(sectionOf(window_->board()->tile(n)), SkinSection::SpeedButton);
+}
+
+void MainWindowTest::tileKeysFollowTheBoardLayout_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("tile");
+    const std::pair<int, const char16_t*> latin[] = {{Qt::Key_Q, u"q"}, {Qt::Key_W, u"w"}, {Qt::Key_E, u"e"},
+                                                      {Qt::Key_A, u"a"}, {Qt::Key_S, u"s"}, {Qt::Key_D, u"d"}};
+    const char16_t* russian[] = {u"й", u"ц", u"у", u"ф", u"ы", u"в"};
+    const std::pair<int, const char16_t*> keypad[] = {{Qt::Key_7, u"7"}, {Qt::Key_8, u"8"}, {Qt::Key_9, u"9"},
+                                                       {Qt::Key_4, u"4"}, {Qt::Key_5, u"5"}, {Qt::Key_6, u"6"}};
+    for (int i = 0; i < 6; ++i) {
+        const int tile = i + 1;
+        const QString cyrillic = QString::fromUtf16(russian[i]);
+        QTest::addRow("latin %d", tile) << latin[i].first << QString::fromUtf16(latin[i].second)
+                                        << Qt::KeyboardModifiers() << tile;
+        QTest::addRow("russian %d", tile) << int(cyrillic.toUpper().front().unicode()) << cyrillic
+                                          << Qt::KeyboardModifiers() << tile;
+        QTest::addRow("keypad %d", tile) << keypad[i].first << QString::fromUtf16(keypad[i].second)
+                                         << Qt::KeyboardModifiers(Qt::KeypadModifier) << tile;
+    }
+}
+
+void MainWindowTest::tileKeysFollowTheBoardLayout()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, tile);
+    emit window_->newGameDialog()->startRequested(QStringLiteral("Проверка"), 400, 2);
+    QSignalSpy clicks(window_->board(), &ostrel::BoardPanel::tileClicked);
+    window_->activateWindow();
+    QTest::sendKeyEvent(QTest::Press, window_.get(), Qt::Key(key), text, modifiers);
+    QTest::sendKeyEvent(QTest::Release, window_.get(), Qt::Key(key), text, modifiers);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.front().front().toInt(), tile);
+}
+
+void MainWindowTest::tileKeysDoNothingWhileIdle()
+{
+    QSignalSpy clicks(window_->board(), &ostrel::BoardPanel::tileClicked);
+    window_->activateWindow();
+    for (int key : {Qt::Key_Q, Qt::Key_W, Qt::Key_E, Qt::Key_A, Qt::Key_S, Qt::Key_D})
+        QTest::keyClick(window_.get(), Qt::Key(key));
+    QCOMPARE(clicks.count(), 0);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,0 +1,149 @@
+#include "windows/MainWindow.h"
+
+#include "assets/Artwork.h"
+#include "windows/HelpText.h"
+#include "windows/board/BoardPanel.h"
+#include "windows/board/TileKeys.h"
+#include "windows/dialogs/AboutBox.h"
+#include "windows/dialogs/NewGameDialog.h"
+#include "windows/dialogs/ResultDialog.h"
+#include "windows/skin/SkinBevel.h"
+#include "windows/skin/SkinFrame.h"
+#include "windows/skin/SkinSection.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace ostrel {
+
+MainWindow::MainWindow(SeedSource seedSource)
+    : QWidget(nullptr, SkinFrame::windowFlags())
+{
+    setWindowTitle(QStringLiteral("Ostrel"));
+    setWindowIcon(assets::appIcon());
+    setFont(QFont(QStringLiteral("MS Sans Serif"), -1));
+
+    client_ = createClient();
+    createMenu();
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(menuBar_);
+    layout->addWidget(client_);
+    auto* frame = new SkinFrame(content, this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+
+    game_ = std::make_unique<Game>(scheduler_, board_->views(), static_cast<ResultPresenter&>(*this),
+                                   std::move(seedSource));
+    game_->setIdle();
+    connect(board_, &BoardPanel::tileClicked, this, [this](int tile) { game_->checkClick(tile); });
+    createTileKeys();
+
+    createDialogs();
+}
+
+MainWindow::~MainWindow() = default;
+
+QWidget* MainWindow::createClient()
+{
+    auto* client = new QWidget;
+    client->setFixedSize(kClientSize);
+    setSection(*client, SkinSection::Form);
+
+    board_ = new BoardPanel(client);
+    board_->setGeometry(0, 0, 602, 402);
+
+    auto* bevel = new SkinBevel(SkinBevel::Shape::BottomLine, client);
+    bevel->setGeometry(0, 400, 601, 9);
+
+    statusBar_ = new QStatusBar(client);
+    statusBar_->setSizeGripEnabled(false);
+    statusBar_->setGeometry(0, 429, 602, 19);
+    setSection(*statusBar_, SkinSection::StatusBar);
+    auto* panel = new QWidget(statusBar_);
+    panel->setFixedWidth(600);
+    statusBar_->addWidget(panel);
+    return client;
+}
+
+void MainWindow::createMenu()
+{
+    menuBar_ = new QMenuBar;
+    QMenu* gameMenu = menuBar_->addMenu(QStringLiteral("Игра"));
+    QAction* newGame = gameMenu->addAction(QStringLiteral("Начать новую игру"), this, &MainWindow::openNewGame);
+    newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    newGame->setShortcutContext(Qt::WindowShortcut);
+    gameMenu->addSeparator();
+    gameMenu->addAction(QStringLiteral("Выход"), this, &QWidget::close);
+
+    QMenu* helpMenu = menuBar_->addMenu(QStringLiteral("Помощь"));
+    helpMenu->addAction(QStringLiteral("Справка"), this, &MainWindow::openHelp);
+    helpMenu->addAction(QStringLiteral("О программе"), this, &MainWindow::openAbout);
+    // The window is frameless, so the menu's shortcuts must be reachable from it.
+    addActions(gameMenu->actions());
+}
+
+void MainWindow::createTileKeys()
+{
+    // A key press is a click on its tile: ignored like one while the tile is disabled.
+    for (const TileKey& key : tileKeys()) {
+        auto* shortcut = new QShortcut(key.key, this);
+        connect(shortcut, &QShortcut::activated, board_->tile(key.tile), &QAbstractButton::click);
+    }
+}
+
+void MainWindow::createDialogs()
+{
+    result_ = new ResultDialog(this);
+    connect(result_, &ResultDialog::stopRequested, this, [this] { game_->stopGame(); });
+    connect(result_, &ResultDialog::restartRequested, this, [this] { game_->startGame(); });
+
+    newGame_ = new NewGameDialog(this);
+    connect(newGame_, &NewGameDialog::startRequested, this,
+            [this](const QString& name, int showIntervalMs, int baseLength) {
+                game_->configure(name.toStdString(), Millis{showIntervalMs}, baseLength);
+                game_->startGame();
+            });
+
+    about_ = new AboutBox(this);
+}
+
+void MainWindow::showResult(Outcome outcome)
+{
+    const GameState& state = game_->state();
+    result_->present(state.level, QString::fromStdString(state.difficultyName), outcome);
+}
+
+void MainWindow::openNewGame()
+{
+    newGame_->exec();
+}
+
+void MainWindow::openAbout()
+{
+    about_->exec();
+}
+
+void MainWindow::openHelp()
+{
+    QMessageBox help(QMessageBox::NoIcon, QStringLiteral("Справка"), helpText(), QMessageBox::Ok, this);
+    help.exec();
+}
+
+void MainWindow::centreOnScreen()
+{
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+} // namespace ostrel

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game/Game.h"
+#include "game/ResultPresenter.h"
+#include "windows/QtScheduler.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QMenuBar;
+class QStatusBar;
+
+namespace ostrel {
+
+class AboutBox;
+class BoardPanel;
+class NewGameDialog;
+class ResultDialog;
+
+// The game's window: the skinned frame and title bar, the menu, the board of
+// six tiles and the status bar. It owns the round timers (through the game)
+// and the three dialogs, which it creates once and reuses.
+class MainWindow final : public QWidget, private ResultPresenter {
+    Q_OBJECT
+
+public:
+    static constexpr QSize kClientSize{602, 448};
+
+    explicit MainWindow(SeedSource seedSource = highResolutionSeed);
+    ~MainWindow() override;
+
+    const Game& game() const { return *game_; }
+    BoardPanel* board() const { return board_; }
+    QMenuBar* menuBar() const { return menuBar_; }
+    QWidget* clientArea() const { return client_; }
+    NewGameDialog* newGameDialog() const { return newGame_; }
+    ResultDialog* resultDialog() const { return result_; }
+    AboutBox* aboutBox() const { return about_; }
+
+    // Places the window in the middle of the screen it is on.
+    void centreOnScreen();
+
+public slots:
+    void openNewGame();
+    void openAbout();
+    void openHelp();
+
+private:
+    void showResult(Outcome outcome) override;
+    QWidget* createClient();
+    void createMenu();
+    void createTileKeys();
+    void createDialogs();
+
+    QtScheduler scheduler_;
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* client_ = nullptr;
+    BoardPanel* board_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
+    std::unique_ptr<Game> game_;
+    ResultDialog* result_ = nullptr;
+    NewGameDialog* newGame_ = nullptr;
+    AboutBox* about_ = nullptr;
+};
+
+} // namespace ostrel

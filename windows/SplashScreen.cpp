@@ -1,0 +1,108 @@
+#include "windows/SplashScreen.h"
+
+#include "assets/Artwork.h"
+#include "windows/Compositing.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ostrel {
+
+namespace {
+
+constexpr QSize kSize{310, 100};
+constexpr qreal kSoftEdge = 28; // rows over which the front fades from clear to opaque
+
+// Opacity of a row at distance d from the centre line when the front has
+// travelled `front` rows outwards.
+qreal rowOpacity(qreal d, qreal front)
+{
+    return std::clamp((front - d) / kSoftEdge, 0.0, 1.0);
+}
+
+} // namespace
+
+SplashScreen::SplashScreen(QWidget* parent)
+    : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setFixedSize(kSize);
+    setModal(true);
+    setAttribute(Qt::WA_TranslucentBackground, compositorRunning());
+    setFont(QFont(QStringLiteral("Tahoma"), -1));
+    banner_ = assets::pixmap(QString::fromLatin1(assets::kBannerPath), devicePixelRatioF());
+
+    reveal_.setStartValue(0.0);
+    reveal_.setEndValue(1.0);
+    reveal_.setDuration(kRevealMs);
+    connect(&reveal_, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+
+    // Counted from creation, as the banner's two seconds include its reveal.
+    closeTimer_.setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5 % early
+    closeTimer_.setSingleShot(true);
+    connect(&closeTimer_, &QTimer::timeout, this, &QDialog::accept);
+    closeTimer_.start(kLifetimeMs);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
+void SplashScreen::showEvent(QShowEvent* event)
+{
+    if (!testAttribute(Qt::WA_TranslucentBackground))
+        captureBackdrop();
+    reveal_.start();
+    QDialog::showEvent(event);
+}
+
+void SplashScreen::captureBackdrop()
+{
+    if (QScreen* screen = QGuiApplication::screenAt(geometry().center())) {
+        const QPoint origin = geometry().topLeft() - screen->geometry().topLeft();
+        backdrop_ = screen->grabWindow(0, origin.x(), origin.y(), width(), height());
+    }
+}
+
+void SplashScreen::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (testAttribute(Qt::WA_TranslucentBackground)) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(rect(), Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    } else if (!backdrop_.isNull()) {
+        painter.drawPixmap(rect(), backdrop_);
+    }
+
+    const qreal centre = height() / 2.0;
+    const qreal front = revealProgress() * (centre + kSoftEdge);
+    if (front >= centre + kSoftEdge) {
+        painter.drawPixmap(rect(), banner_);
+        return;
+    }
+    // Row by row, blended in by their distance behind the moving front.
+    const qreal ratio = banner_.devicePixelRatio();
+    for (int y = 0; y < height(); ++y) {
+        const qreal opacity = rowOpacity(std::abs(y + 0.5 - centre), front);
+        if (opacity <= 0)
+            continue;
+        painter.setOpacity(opacity);
+        painter.drawPixmap(QRectF(0, y, width(), 1), banner_, QRectF(0, y * ratio, width() * ratio, ratio));
+    }
+}
+
+void SplashScreen::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+}
+
+void SplashScreen::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+} // namespace ostrel
