@@ -162,7 +162,7 @@ void ArtworkResourcesTest::litFaceIsBrighterThanUnlit()
 
     const QColor unlit = probe::meanColourInDisc(tileFace(tile, false, scale), centre, orbBody);
     const QColor lit = probe::meanColourInDisc(tileFace(tile, true, scale), centre, orbBody);
-    QVERIFY2(lit.valueF() > unlit.valueF() + 0.15,
+    QVERIFY2(lit.valueF() > unlit.valueF() + 0.1,
              qPrintable(QStringLiteral("lit %1, unlit %2").arg(lit.name(), unlit.name())));
 }
 

@@ -37,6 +37,14 @@ void paintGround(QPainter& painter)
                          QColor(0, 0, 0, 34));
 }
 
+// The banner's light comes from above, so every shape casts its shadow a little downwards.
+void paintShadow(QPainter& painter, const QPainterPath& shape, QPointF offset, QColor colour)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPath(shape.translated(offset));
+}
+
 // A crescent between two ellipses: thick over the middle, thinning towards both edges.
 QPainterPath arcShape()
 {
@@ -50,9 +58,7 @@ QPainterPath arcShape()
 void paintArc(QPainter& painter)
 {
     const QPainterPath arc = arcShape();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 60));
-    painter.drawPath(arc.translated(0, 1.5));
+    paintShadow(painter, arc, QPointF(0, 1.5), QColor(0, 0, 0, 60));
 
     QLinearGradient gold(0, 6, 0, 40);
     gold.setColorAt(0.0, QColor(0xff, 0xf6, 0xa8));
@@ -77,9 +83,7 @@ void paintName(QPainter& painter, const Fonts& fonts)
     font.setPixelSize(46);
     const QPainterPath name = centredOutline(font, kName, 3.0, 70);
 
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x06, 0x1a, 0x48, 150));
-    painter.drawPath(name.translated(1.5, 2.0));
+    paintShadow(painter, name, QPointF(1.5, 2.0), QColor(0x06, 0x1a, 0x48, 150));
 
     const QRectF box = name.boundingRect();
     QLinearGradient face(box.topLeft(), box.bottomLeft());
@@ -96,9 +100,7 @@ void paintSlogan(QPainter& painter, const Fonts& fonts)
     QRawFont font = fonts.regular;
     font.setPixelSize(13);
     const QPainterPath slogan = centredOutline(font, kSlogan, 1.2, 88);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x04, 0x14, 0x3a, 140));
-    painter.drawPath(slogan.translated(0.8, 1.0));
+    paintShadow(painter, slogan, QPointF(0.8, 1.0), QColor(0x04, 0x14, 0x3a, 140));
     painter.setBrush(QColor(0xd8, 0xe6, 0xff));
     painter.drawPath(slogan);
 }
