@@ -17,6 +17,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // Not a display name: Qt would append that to every window title.
     QApplication::setApplicationName(QStringLiteral("Ostrel 2"));
+    QApplication::setDesktopFileName(QStringLiteral(OSTREL_APP_ID));
     QApplication::setApplicationVersion(QStringLiteral(OSTREL_VERSION));
 
     {

@@ -1,0 +1,136 @@
+// Starts the game the way a desktop does from its menu entry: the entry's
+// Exec line, looked up in PATH. The window that appears must carry the window
+// class the entry names (or the desktop cannot match the window to its entry
+// and icon), belong to the installed binary, and closing it must end the
+// program cleanly.
+//
+//   packaging_desktop_launch [gtest options] ENTRY.desktop BIN_DIR
+//
+// Run inside x11-session.sh, with BIN_DIR first in PATH.
+
+#include "tests/e2e/driver/Properties.h"
+#include "tests/e2e/driver/XDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace ostrel::xdriver;
+
+namespace {
+
+std::filesystem::path g_entryPath;
+std::filesystem::path g_binDir;
+
+constexpr auto kMainWindowTimeout = 15s;
+constexpr auto kExitTimeout = 5s;
+
+// The keys of the [Desktop Entry] group; enough of the format for an entry
+// without continuation lines or escapes in the keys read here.
+std::map<std::string, std::string> readDesktopEntry(const std::filesystem::path& path)
+{
+    std::ifstream in(path);
+    if (!in)
+        throw DriverError("cannot read " + path.string());
+    std::map<std::string, std::string> keys;
+    std::string group;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line.front() == '#')
+            continue;
+        if (line.front() == '[') {
+            group = line;
+            continue;
+        }
+        const auto equals = line.find('=');
+        if (group == "[Desktop Entry]" && equals != std::string::npos)
+            keys.emplace(line.substr(0, equals), line.substr(equals + 1));
+    }
+    return keys;
+}
+
+// Exec's words without field codes (%f, %u, ...), which a launch from the
+// menu with no file fills with nothing.
+std::vector<std::string> execArguments(const std::string& exec)
+{
+    std::vector<std::string> argv;
+    std::istringstream words(exec);
+    for (std::string word; words >> word;) {
+        if (word.size() == 2 && word.front() == '%')
+            continue;
+        argv.push_back(word);
+    }
+    return argv;
+}
+
+// WM_CLASS holds two NUL-terminated strings: the instance, then the class.
+std::optional<std::string> windowClass(const Connection& display, WindowId window)
+{
+    const auto bytes = readBytesProperty(display, window, display.atom("WM_CLASS"), XA_STRING);
+    if (!bytes)
+        return std::nullopt;
+    const auto instanceEnd = bytes->find('\0');
+    if (instanceEnd == std::string::npos)
+        return std::nullopt;
+    const std::string rest = bytes->substr(instanceEnd + 1);
+    return rest.substr(0, rest.find('\0'));
+}
+
+TEST(DesktopLaunch, EntryStartsTheInstalledProgramWhoseWindowMatchesTheEntry)
+{
+    const auto entry = readDesktopEntry(g_entryPath);
+    ASSERT_TRUE(entry.contains("Exec")) << g_entryPath << " has no Exec key";
+    ASSERT_TRUE(entry.contains("StartupWMClass")) << g_entryPath << " has no StartupWMClass key";
+    const auto argv = execArguments(entry.at("Exec"));
+    ASSERT_FALSE(argv.empty()) << "empty Exec line";
+
+    Connection display;
+    Process game = Process::launch(argv);
+
+    std::optional<WindowInfo> window;
+    waitUntil(
+        [&] {
+            window = findWindow(display, {.title = "Ostrel", .pid = game.pid()});
+            return window.has_value() || !game.running();
+        },
+        kMainWindowTimeout, 50ms);
+    if (!game.running())
+        FAIL() << "the program ended before its main window appeared: " << game.waitExit(0ms)->describe();
+    ASSERT_TRUE(window.has_value()) << "no window titled \"Ostrel\" of process " << game.pid() << " within "
+                                    << kMainWindowTimeout.count() << " s; windows:\n"
+                                    << describeWindows(display);
+
+    // A binary from the build tree found first in PATH would pass everything else.
+    const auto exe = std::filesystem::read_symlink("/proc/" + std::to_string(game.pid()) + "/exe");
+    EXPECT_EQ(exe.parent_path(), std::filesystem::canonical(g_binDir)) << "Exec started " << exe;
+
+    EXPECT_EQ(windowClass(display, window->client).value_or("(none)"), entry.at("StartupWMClass"))
+        << "the window class the program sets differs from the entry's StartupWMClass";
+
+    requestClose(display, window->client);
+    const auto status = game.waitExit(kExitTimeout);
+    ASSERT_TRUE(status.has_value()) << "still running " << kExitTimeout.count() << " s after the close request";
+    EXPECT_EQ(status->describe(), "exit code 0");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc != 3) {
+        std::cerr << "usage: " << argv[0] << " [gtest options] ENTRY.desktop BIN_DIR\n";
+        return 2;
+    }
+    g_entryPath = argv[1];
+    g_binDir = argv[2];
+    return RUN_ALL_TESTS();
+}
