@@ -16,22 +16,22 @@ constexpr int kSmallestWithDetail = 32;
 constexpr qreal kSmallZoom = 1.13;
 constexpr QPointF kSmallZoomCentre(32.0, 33.4);
 
-template<typename Gradient, typename Spec>
-Gradient withStops(Gradient gradient, const Spec& spec)
+template<typename Gradient, typename Fill>
+Gradient withStops(Gradient gradient, const Fill& fill)
 {
-    for (const bulb::GradientStop& stop : spec.stops)
+    for (const bulb::GradientStop& stop : fill.stops)
         gradient.setColorAt(stop.at, stop.colour);
     return gradient;
 }
 
-QRadialGradient radial(const bulb::RadialGradientSpec& spec)
+QRadialGradient radial(const bulb::RadialFill& fill)
 {
-    return withStops(QRadialGradient(spec.centre, spec.radius, spec.focus), spec);
+    return withStops(QRadialGradient(fill.centre, fill.radius, fill.focus), fill);
 }
 
-QLinearGradient linear(const bulb::LinearGradientSpec& spec)
+QLinearGradient linear(const bulb::LinearFill& fill)
 {
-    return withStops(QLinearGradient(spec.start, spec.end), spec);
+    return withStops(QLinearGradient(fill.start, fill.end), fill);
 }
 
 // Hairlines stay at least one device pixel wide, so the 16 px icon keeps its outline.
@@ -52,7 +52,7 @@ void paintGlass(QPainter& painter, qreal scale, bool detailed)
         painter.drawPolyline(bulb::filament());
     }
 
-    const bulb::EllipseSpec spot = bulb::highlight();
+    const bulb::EllipseShape spot = bulb::highlight();
     painter.save();
     painter.translate(spot.centre);
     painter.rotate(spot.rotationDegrees);
@@ -89,7 +89,7 @@ QImage paintBulb(int pixels)
     const bool detailed = pixels >= kSmallestWithDetail;
     const qreal zoom = detailed ? 1.0 : kSmallZoom;
     if (detailed) {
-        const bulb::RadialGradientSpec halo = bulb::glow();
+        const bulb::RadialFill halo = bulb::glow();
         painter.setPen(Qt::NoPen);
         painter.setBrush(radial(halo));
         painter.drawEllipse(halo.centre, halo.radius, halo.radius);

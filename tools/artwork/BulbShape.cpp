@@ -28,7 +28,7 @@ QPainterPath glassOutline()
     return path;
 }
 
-RadialGradientSpec glassFill()
+RadialFill glassFill()
 {
     return {QPointF(32, 24), QPointF(27, 17), 23.0,
             {{0.00, QColor(0xff, 0xfe, 0xee)},
@@ -40,7 +40,7 @@ RadialGradientSpec glassFill()
 QColor glassEdge() { return QColor(0xa8, 0x6a, 0x00); }
 qreal glassEdgeWidth() { return 1.2; }
 
-RadialGradientSpec glow()
+RadialFill glow()
 {
     return {kGlassCentre, kGlassCentre, 31.0,
             {{0.55, QColor(0xff, 0xe0, 0x40, 170)},
@@ -58,9 +58,9 @@ QPolygonF filament()
 QColor filamentColour() { return QColor(0xc0, 0x6a, 0x00); }
 qreal filamentWidth() { return 1.0; }
 
-EllipseSpec highlight() { return {QPointF(24.5, 17.5), 5.0, 7.5, 35.0}; }
+EllipseShape highlight() { return {QPointF(24.5, 17.5), 5.0, 7.5, 35.0}; }
 
-RadialGradientSpec highlightFill()
+RadialFill highlightFill()
 {
     return {QPointF(24.5, 17.5), QPointF(24.5, 17.5), 7.5,
             {{0.0, QColor(255, 255, 255, 235)}, {1.0, QColor(255, 255, 255, 0)}}};
@@ -74,7 +74,7 @@ QList<QRectF> capBands()
 
 qreal capBandRounding() { return 1.6; }
 
-LinearGradientSpec capFill()
+LinearFill capFill()
 {
     return {QPointF(kNeckLeft, 0), QPointF(kNeckRight, 0),
             {{0.0, QColor(0x78, 0x7e, 0x87)},

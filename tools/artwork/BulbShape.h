@@ -17,20 +17,20 @@ struct GradientStop {
     QColor colour;
 };
 
-struct RadialGradientSpec {
+struct RadialFill {
     QPointF centre;
     QPointF focus;
     qreal radius;
     QList<GradientStop> stops;
 };
 
-struct LinearGradientSpec {
+struct LinearFill {
     QPointF start;
     QPointF end;
     QList<GradientStop> stops;
 };
 
-struct EllipseSpec {
+struct EllipseShape {
     QPointF centre;
     qreal radiusX;
     qreal radiusY;
@@ -38,24 +38,24 @@ struct EllipseSpec {
 };
 
 QPainterPath glassOutline();
-RadialGradientSpec glassFill();
+RadialFill glassFill();
 QColor glassEdge();
 qreal glassEdgeWidth();
 
 // Halo around the lit glass; only large icons have room for it.
-RadialGradientSpec glow();
+RadialFill glow();
 
 QPolygonF filament();
 QColor filamentColour();
 qreal filamentWidth();
 
-EllipseSpec highlight();
-RadialGradientSpec highlightFill();
+EllipseShape highlight();
+RadialFill highlightFill();
 
 // The screw cap, top to bottom, and the contact below it.
 QList<QRectF> capBands();
 qreal capBandRounding();
-LinearGradientSpec capFill();
+LinearFill capFill();
 QColor capEdge();
 QRectF contact();
 QColor contactColour();

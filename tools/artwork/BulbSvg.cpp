@@ -39,22 +39,22 @@ void writeStops(QTextStream& out, const QList<bulb::GradientStop>& stops)
             << "\"/>\n";
 }
 
-void writeRadial(QTextStream& out, const char* id, const bulb::RadialGradientSpec& spec)
+void writeRadial(QTextStream& out, const char* id, const bulb::RadialFill& fill)
 {
     out << "    <radialGradient id=\"" << id << "\" gradientUnits=\"userSpaceOnUse\" cx=\""
-        << num(spec.centre.x()) << "\" cy=\"" << num(spec.centre.y()) << "\" fx=\""
-        << num(spec.focus.x()) << "\" fy=\"" << num(spec.focus.y()) << "\" r=\""
-        << num(spec.radius) << "\">\n";
-    writeStops(out, spec.stops);
+        << num(fill.centre.x()) << "\" cy=\"" << num(fill.centre.y()) << "\" fx=\""
+        << num(fill.focus.x()) << "\" fy=\"" << num(fill.focus.y()) << "\" r=\""
+        << num(fill.radius) << "\">\n";
+    writeStops(out, fill.stops);
     out << "    </radialGradient>\n";
 }
 
-void writeLinear(QTextStream& out, const char* id, const bulb::LinearGradientSpec& spec)
+void writeLinear(QTextStream& out, const char* id, const bulb::LinearFill& fill)
 {
     out << "    <linearGradient id=\"" << id << "\" gradientUnits=\"userSpaceOnUse\" x1=\""
-        << num(spec.start.x()) << "\" y1=\"" << num(spec.start.y()) << "\" x2=\""
-        << num(spec.end.x()) << "\" y2=\"" << num(spec.end.y()) << "\">\n";
-    writeStops(out, spec.stops);
+        << num(fill.start.x()) << "\" y1=\"" << num(fill.start.y()) << "\" x2=\""
+        << num(fill.end.x()) << "\" y2=\"" << num(fill.end.y()) << "\">\n";
+    writeStops(out, fill.stops);
     out << "    </linearGradient>\n";
 }
 
@@ -77,8 +77,8 @@ QString polylinePoints(const QPolygonF& polygon)
 
 QByteArray bulbSvg()
 {
-    const bulb::RadialGradientSpec halo = bulb::glow();
-    const bulb::EllipseSpec spot = bulb::highlight();
+    const bulb::RadialFill halo = bulb::glow();
+    const bulb::EllipseShape spot = bulb::highlight();
     const QString box = num(bulb::kBoxSize);
 
     QString text;
