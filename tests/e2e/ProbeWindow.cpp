@@ -140,6 +140,11 @@ int main(int argc, char** argv)
     const GC gc = XCreateGC(d, w, 0, nullptr);
     XSetForeground(d, gc, o.clickColour);
     XMapWindow(d, w);
+    const auto finish = [d, gc](int code) {
+        XFreeGC(d, gc);
+        XCloseDisplay(d);
+        return code;
+    };
 
     // Kept so that a later exposure (a frame drawn over it, a restack)
     // repaints them: the marks are what the tests read back.
@@ -166,11 +171,9 @@ int main(int argc, char** argv)
                 code += (e.xkey.state & ControlMask) ? 2 : 0;
                 code += (e.xkey.state & Mod1Mask) ? 4 : 0;
             }
-            XCloseDisplay(d);
-            return code;
+            return finish(code);
         } else if (e.type == ClientMessage && static_cast<Atom>(e.xclient.data.l[0]) == deleteWindow) {
-            XCloseDisplay(d);
-            return 0;
+            return finish(0);
         }
     }
 }
