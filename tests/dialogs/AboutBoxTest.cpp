@@ -24,28 +24,14 @@ using ostrel::test::button;
 
 namespace {
 
-// Written out in full, not built the way the box builds it.
-const QString kMemoText = QStringLiteral(
-    "1110010000101101010100011110010011010100\n"
-    "1010011010101010101100101010010101010100\n"
-    "0101010101110001001010101101010010001010\n"
-    "1110011001010110101101000100110101010101\n"
-    "0110010101010101000101010011011101010100\n"
-    "1110010000101101010100011110010011010100\n"
-    "1010011010101010101100101010010101010100\n"
-    "0101010101110001001010101101010010001010\n"
-    "1110011001010110101101000100110101010101\n"
-    "0110010101010101000101010011011101010100\n"
-    "1110010000101101010100011110010011010100\n"
-    "1010011010101010101100101010010101010100\n"
-    "0101010101110001001010101101010010001010\n"
-    "1110011001010110101101000100110101010101\n"
-    "0110010101010101000101010011011101010100\n"
+// Written here, not built the way the box builds it: five lines, four times.
+const QString kFiveLines = QStringLiteral(
     "1110010000101101010100011110010011010100\n"
     "1010011010101010101100101010010101010100\n"
     "0101010101110001001010101101010010001010\n"
     "1110011001010110101101000100110101010101\n"
     "0110010101010101000101010011011101010100\n");
+const QString kMemoText = kFiveLines + kFiveLines + kFiveLines + kFiveLines;
 
 struct Controls {
     QLabel* logo = nullptr;
@@ -289,6 +275,20 @@ private slots:
         QVERIFY(!controls.link->accessibleName().isEmpty());
         // The whole address fits in the caption.
         QVERIFY(controls.link->fontMetrics().horizontalAdvance(controls.link->text()) <= controls.link->width());
+    }
+
+    void linkTakesTheWindowTextColourUnderTheMouse()
+    {
+        AboutBox box(nullptr);
+        QVERIFY(test::showActive(box));
+        QLabel* link = controlsOf(box).link;
+        const QColor windowText = box.palette().color(QPalette::WindowText);
+        QVERIFY(windowText != QColor(Qt::blue));
+
+        QTest::mouseMove(link);
+        QTRY_COMPARE(link->palette().color(QPalette::WindowText), windowText);
+        QTest::mouseMove(controlsOf(box).ok);
+        QTRY_COMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
     }
 
     // The box as the game makes it hands the address to Qt's desktop

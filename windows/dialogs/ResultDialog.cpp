@@ -80,7 +80,7 @@ ResultDialog::ResultDialog(QWidget* parent)
 
 void ResultDialog::present(int level, const QString& difficultyName, Outcome outcome)
 {
-    const QString summary = QStringLiteral("Результат: %1.\nУровень сложности: %2.").arg(level).arg(difficultyName);
+    const QString summary = QStringLiteral("Результат: %1.\nУровень сложности: %2.").arg(QString::number(level), difficultyName);
     summary_->setText(summary);
     summary_->setFont(fittingFont(font(), summary.split(QLatin1Char('\n')), summary_->width()));
     // QProgressBar ignores a value outside its range and would keep the last
