@@ -19,6 +19,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ostrel {
 
 MainWindow::MainWindow(SeedSource seedSource)
@@ -142,8 +144,13 @@ void MainWindow::openHelp()
 
 void MainWindow::centreOnScreen()
 {
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    // On a screen too small for the window, keep the title bar reachable.
+    const QRect available = screen->availableGeometry();
+    const QPoint centred = available.center() - QPoint(width() / 2, height() / 2);
+    move(std::max(centred.x(), available.left()), std::max(centred.y(), available.top()));
 }
 
 } // namespace ostrel
