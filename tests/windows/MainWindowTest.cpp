@@ -36,6 +36,7 @@ private slots:
     void tileKeysFollowTheBoardLayout_data();
     void tileKeysFollowTheBoardLayout();
     void tileKeysDoNothingWhileIdle();
+    void tilesAreNamedByTheirColour();
 
 private:
     template <typename T>
@@ -213,6 +214,14 @@ void MainWindowTest::tileKeysDoNothingWhileIdle()
     for (int key : {Qt::Key_Q, Qt::Key_W, Qt::Key_E, Qt::Key_A, Qt::Key_S, Qt::Key_D})
         QTest::keyClick(window_.get(), Qt::Key(key));
     QCOMPARE(clicks.count(), 0);
+}
+
+void MainWindowTest::tilesAreNamedByTheirColour()
+{
+    // What a screen reader speaks for each tile, top row then bottom row.
+    const QStringList expected{"Синий", "Зелёный", "Салатовый", "Янтарный", "Оранжевый", "Фиолетовый"};
+    for (int n = 1; n <= 6; ++n)
+        QCOMPARE(window_->board()->tile(n)->accessibleName(), expected[n - 1]);
 }
 
 QTEST_MAIN(MainWindowTest)
