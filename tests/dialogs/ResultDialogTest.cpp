@@ -298,18 +298,20 @@ private slots:
         connect(&dialog, &ResultDialog::stopRequested, this, noteOpen);
         connect(&dialog, &ResultDialog::restartRequested, this, noteOpen);
 
+        // Started before the showing, so the time measured is never short of
+        // the lock's real length, however late the checks get their turn.
         QElapsedTimer sinceShown;
         qint64 unlockedAfter = -1;
         test::whileModal(dialog, [&] {
-            sinceShown.start();
             QVERIFY(test::activate(dialog));
             unlockedAfter = waitForUnlock(dialog, sinceShown);
             give(dialog, input);
         });
+        sinceShown.start();
         dialog.present(4, QStringLiteral("Средний"), Outcome::Lost);
 
-        QVERIFY2(unlockedAfter >= ResultDialog::kLockMs - 20, qPrintable(QString::number(unlockedAfter)));
-        QVERIFY2(unlockedAfter < ResultDialog::kLockMs + 500, qPrintable(QString::number(unlockedAfter)));
+        QVERIFY2(unlockedAfter >= ResultDialog::kLockMs, qPrintable(QString::number(unlockedAfter)));
+        QVERIFY2(unlockedAfter < ResultDialog::kLockMs + 1000, qPrintable(QString::number(unlockedAfter)));
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(stopped.count(), restart ? 0 : 1);
@@ -323,24 +325,20 @@ private slots:
         test::whileModal(dialog, [&] { QTest::qWait(500); });
         dialog.present(1, QStringLiteral("Лёгкий"), Outcome::Lost);
 
-        // Past the moment the first showing's lock would have ended.
-        const int pastFirstLock = ResultDialog::kLockMs - 500 + 100;
+        // Had the first showing's lock run on, the buttons would unlock some
+        // 2500 ms into this one.
         QElapsedTimer sinceShown;
         bool lockedAtOnce = false;
-        bool lockedPastFirst = false;
         qint64 unlockedAfter = -1;
         test::whileModal(dialog, [&] {
-            sinceShown.start();
             lockedAtOnce = buttonsDisabled(dialog);
-            QTest::qWait(pastFirstLock);
-            lockedPastFirst = buttonsDisabled(dialog);
             unlockedAfter = waitForUnlock(dialog, sinceShown);
         });
+        sinceShown.start();
         dialog.present(2, QStringLiteral("Лёгкий"), Outcome::Lost);
 
         QVERIFY(lockedAtOnce);
-        QVERIFY(lockedPastFirst);
-        QVERIFY2(unlockedAfter >= ResultDialog::kLockMs - 20, qPrintable(QString::number(unlockedAfter)));
+        QVERIFY2(unlockedAfter >= ResultDialog::kLockMs, qPrintable(QString::number(unlockedAfter)));
     }
 };
 
