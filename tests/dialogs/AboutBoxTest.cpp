@@ -213,7 +213,8 @@ private slots:
         QTest::keyClicks(&memo, QStringLiteral("01x"));
         QTest::keyClick(&memo, Qt::Key_Backspace);
         QTest::keyClick(&memo, Qt::Key_Delete);
-        QTest::keyClick(memo.viewport(), Qt::Key_V, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+        QTest::keyClick(&memo, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(memo.toPlainText(), kMemoText);
     }
 
