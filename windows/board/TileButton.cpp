@@ -6,6 +6,7 @@
 #include "windows/skin/SkinState.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace ostrel {
 
@@ -30,7 +31,7 @@ TileButton::TileButton(int number, QWidget* parent) : QAbstractButton(parent), n
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
     setAccessibleName(tileColourName(number));
-    setLook(Look::Passive);
+    setSection(*this, SkinSection::WebButton);
 }
 
 QSize TileButton::sizeHint() const
@@ -43,11 +44,16 @@ void TileButton::setFace(Face face)
     if (face == face_)
         return;
     face_ = face;
-    update();
+    // Painted now rather than on the event loop's next pass: a face change is
+    // the show itself, and the detour costs about a millisecond on screen.
+    repaint();
 }
 
 void TileButton::setLook(Look look)
 {
+    // The show sets every tile's look on every tick; only a real change repaints.
+    if (look == look_)
+        return;
     look_ = look;
     setSection(*this, look == Look::Input ? SkinSection::SpeedButton : SkinSection::WebButton);
     update();
@@ -70,12 +76,40 @@ void TileButton::loadFaces()
     facesRatio_ = ratio;
 }
 
+// The skin's tile looks are gradients and anti-aliased rings, up to a
+// millisecond a tile to draw, and the input look switches all six at one
+// tick. Every tile of one size shares the few backgrounds there are, so each
+// is drawn once and then only copied.
+QPixmap TileButton::background() const
+{
+    const SkinSection section = sectionOf(this);
+    const SkinState state = stateOf(*this);
+    const qreal ratio = devicePixelRatioF();
+    const QString key = QStringLiteral("ostrel-tile-%1-%2-%3x%4@%5")
+                            .arg(static_cast<int>(section))
+                            .arg(static_cast<int>(state))
+                            .arg(width())
+                            .arg(height())
+                            .arg(ratio);
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    picture = QPixmap((QSizeF(size()) * ratio).toSize());
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    paintSection(painter, section, rect(), state);
+    painter.end();
+    QPixmapCache::insert(key, picture);
+    return picture;
+}
+
 void TileButton::paintEvent(QPaintEvent*)
 {
     loadFaces();
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    paintSection(painter, sectionOf(this), rect(), stateOf(*this));
+    painter.drawPixmap(0, 0, background());
 
     const QPixmap& picture = faces_[face_ == Face::Lit ? 1 : 0];
     const QSizeF size = picture.deviceIndependentSize();

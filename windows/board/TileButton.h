@@ -33,6 +33,7 @@ protected:
 
 private:
     void loadFaces();
+    QPixmap background() const;
 
     int number_;
     Face face_ = Face::Unlit;

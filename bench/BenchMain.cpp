@@ -1,0 +1,360 @@
+// Runs the real game under the current X display (a private Xvfb session from
+// bench/run.sh) and measures it from outside, as a player sees it:
+//   - start-up: process start to the banner's first pixels, the banner's
+//     window to the main window on screen, over several launches;
+//   - CPU used by an idle board, and peak resident memory;
+//   - every tile's light and dark on screen against its nominal time, at each
+//     difficulty over several answered rounds, and over one long round from
+//     the ostrel-long-round fixture.
+//
+//   ostrel-bench --program PATH/ostrel2 --fixture PATH/ostrel-long-round
+//                [--launches N] [--rounds N] [--long-length N] [--idle-seconds N] [--csv FILE]
+
+#include "bench/BoardProbe.h"
+#include "bench/Lateness.h"
+#include "bench/Report.h"
+#include "bench/Startup.h"
+#include "bench/UsageProbe.h"
+
+#include <X11/keysym.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+using namespace ostrel::bench;
+using namespace ostrel::xdriver;
+using std::chrono::milliseconds;
+
+namespace {
+
+struct Options {
+    std::string program;
+    std::string fixture;
+    int launches = 5;
+    int rounds = 5;
+    int longLength = 50;
+    int idleSeconds = 10;
+    std::string csv;
+};
+
+struct Level {
+    const char* name;
+    milliseconds interval;
+    int baseLength;
+};
+
+// The rows of the New game dialog, top to bottom.
+constexpr Level kLevels[] = {
+    {"Лёгкий", milliseconds{400}, 2},
+    {"Средний", milliseconds{200}, 3},
+    {"Нереальный", milliseconds{100}, 5},
+};
+
+constexpr KeySymbol kTileKeys[] = {XK_q, XK_w, XK_e, XK_a, XK_s, XK_d};
+
+// Before the first tile lights (1000 ms + one interval), the dialog has long
+// gone and the enabled board rests dark.
+constexpr milliseconds kCalibrateAfter{500};
+constexpr milliseconds kRoundSlack{3000};
+
+double toMs(Clock::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// Plays the running game through the keyboard, as a player would: the New
+// game dialog by Ctrl+N, the arrows and Enter, the tiles by Q W E / A S D.
+class Player {
+public:
+    Player(const WindowInfo& window) : window_(window), watcher_(tilePoints(input_, window.client)) {}
+
+    TileWatcher& watcher() { return watcher_; }
+
+    void focus()
+    {
+        activateWindow(input_, window_.client);
+        std::this_thread::sleep_for(200ms);
+    }
+
+    // Returns the moment Enter was sent.
+    Clock::time_point startFromDialog(int row)
+    {
+        pressKey(input_, XK_n, Control);
+        if (!findWindow(input_, {.title = "Новая игра", .pid = window_.pid}, 5s))
+            throw DriverError("Ctrl+N opened no New game dialog:\n" + describeWindows(input_));
+        std::this_thread::sleep_for(200ms);
+        for (; choice_ < row; ++choice_)
+            pressKey(input_, XK_Down);
+        for (; choice_ > row; --choice_)
+            pressKey(input_, XK_Up);
+        std::this_thread::sleep_for(100ms);
+        return pressAndStamp(XK_Return);
+    }
+
+    // Presses F9, the long-round fixture's start key.
+    Clock::time_point startFixtureRound() { return pressAndStamp(XK_F9); }
+
+    RoundRecord watchRound(Clock::time_point origin, milliseconds interval, int length)
+    {
+        std::this_thread::sleep_until(origin + kCalibrateAfter);
+        watcher_.calibrate();
+        RoundRecord round{origin, interval, length, {}};
+        const auto deadline = origin + nominalDark(interval, length) + kRoundSlack;
+        round.seen = watcher_.watch(2 * static_cast<std::size_t>(length), deadline);
+        return round;
+    }
+
+    // Answers a round; the next begins when its last key arrives.
+    Clock::time_point answer(const std::vector<int>& tiles)
+    {
+        Clock::time_point last{};
+        for (int tile : tiles)
+            last = pressAndStamp(kTileKeys[tile - 1]);
+        return last;
+    }
+
+private:
+    Clock::time_point pressAndStamp(KeySymbol key)
+    {
+        const auto sent = Clock::now();
+        pressKey(input_, key);
+        return sent;
+    }
+
+    Connection input_;
+    WindowInfo window_;
+    TileWatcher watcher_;
+    int choice_ = 0; // the dialog opens on Лёгкий and then keeps the last choice
+};
+
+struct LevelResult {
+    std::string label;
+    std::vector<Lateness> lateness;
+};
+
+std::vector<double> millisOf(const std::vector<Lateness>& lateness)
+{
+    std::vector<double> values;
+    for (const Lateness& l : lateness)
+        values.push_back(l.ms);
+    return values;
+}
+
+Options parse(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string name = argv[i];
+        const char* value = argv[i + 1];
+        if (name == "--program")
+            options.program = value;
+        else if (name == "--fixture")
+            options.fixture = value;
+        else if (name == "--launches")
+            options.launches = std::atoi(value);
+        else if (name == "--rounds")
+            options.rounds = std::atoi(value);
+        else if (name == "--long-length")
+            options.longLength = std::atoi(value);
+        else if (name == "--idle-seconds")
+            options.idleSeconds = std::atoi(value);
+        else if (name == "--csv")
+            options.csv = value;
+        else
+            throw DriverError("unknown option " + name);
+    }
+    if (options.program.empty() || options.fixture.empty() || options.launches < 1 || options.rounds < 1
+        || options.longLength < 1 || options.longLength > 100 || options.idleSeconds < 1)
+        throw DriverError("usage: ostrel-bench --program PATH --fixture PATH [--launches N] [--rounds N] "
+                          "[--long-length 1..100] [--idle-seconds N] [--csv FILE]");
+    return options;
+}
+
+std::string firstLine(const std::string& path, const std::string& prefix = {})
+{
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);)
+        if (line.compare(0, prefix.size(), prefix) == 0)
+            return prefix.empty() ? line : line.substr(line.find(':') + 2);
+    return "?";
+}
+
+void printMachine(std::ostream& out)
+{
+    out << "machine: " << std::thread::hardware_concurrency() << " CPUs, "
+        << firstLine("/proc/cpuinfo", "model name") << "; load average " << firstLine("/proc/loadavg") << '\n';
+}
+
+void closeAndWait(const Connection& display, Process& process, const WindowInfo& window)
+{
+    requestClose(display, window.client);
+    if (!process.waitExit(5s))
+        throw DriverError("the program did not end within 5 s of its window being closed");
+}
+
+void printStartup(const std::vector<StartupFigures>& launches)
+{
+    std::vector<std::optional<double>> created, firstPixels, gone, mainWindow, creationToPixels;
+    for (const StartupFigures& f : launches) {
+        created.push_back(f.splashCreated);
+        firstPixels.push_back(f.firstSplashPixels);
+        gone.push_back(f.splashGone);
+        mainWindow.push_back(f.mainWindowOnScreen);
+        if (f.splashCreated && f.firstSplashPixels)
+            creationToPixels.push_back(*f.firstSplashPixels - *f.splashCreated);
+    }
+    std::cout << "\nstart-up over " << launches.size() << " launches, ms:\n";
+    printSummaryHeader(std::cout, "");
+    printSummaryRow(std::cout, "process start -> banner window", summarise(present(created)));
+    printSummaryRow(std::cout, "process start -> banner pixels", summarise(present(firstPixels)));
+    printSummaryRow(std::cout, "banner window -> banner pixels", summarise(present(creationToPixels)));
+    printSummaryRow(std::cout, "banner window -> banner closed", summarise(present(gone)));
+    printSummaryRow(std::cout, "banner window -> main on screen", summarise(present(mainWindow)));
+}
+
+void writeCsv(const std::string& path, const std::vector<LevelResult>& results)
+{
+    std::ofstream csv(path);
+    csv << "level,step,edge,lateness_ms\n";
+    for (const LevelResult& result : results)
+        for (const Lateness& l : result.lateness)
+            csv << '"' << result.label << "\"," << l.step << ',' << (l.lit ? "lit" : "dark") << ',' << l.ms << '\n';
+}
+
+int run(const Options& options)
+{
+    printMachine(std::cout);
+    Connection display;
+    movePointer(display, 0, 0); // no hover highlight on any tile
+
+    std::vector<StartupFigures> startups;
+    std::optional<Launch> game;
+    for (int i = 0; i < options.launches; ++i) {
+        Launch launch = launchAndWatchStartup(options.program);
+        startups.push_back(launch.figures);
+        if (i + 1 < options.launches)
+            closeAndWait(display, launch.process, launch.mainWindow);
+        else
+            game.emplace(std::move(launch));
+    }
+    printStartup(startups);
+
+    // Idle: the board as it rests after start-up, nothing pressed.
+    const pid_t pid = game->process.pid();
+    std::this_thread::sleep_for(1s);
+    const auto ticksBefore = readProcessUsage(pid);
+    const auto schedBefore = readSchedulerUsage(pid);
+    std::this_thread::sleep_for(std::chrono::seconds(options.idleSeconds));
+    const auto ticksAfter = readProcessUsage(pid);
+    const auto schedAfter = readSchedulerUsage(pid);
+    if (!ticksBefore || !ticksAfter || !schedBefore || !schedAfter)
+        throw DriverError("cannot read the program's CPU use");
+    std::cout << "\nidle board for " << options.idleSeconds << " s: utime+stime "
+              << toMs(ticksAfter->totalCpu() - ticksBefore->totalCpu()) << " ms (clock ticks), run time "
+              << std::fixed << std::setprecision(3) << toMs(schedAfter->runTime - schedBefore->runTime)
+              << " ms, " << schedAfter->timeSlices - schedBefore->timeSlices << " wake-ups (all threads)\n";
+    std::cout.unsetf(std::ios::floatfield);
+
+    std::vector<LevelResult> results;
+    {
+        Player player(game->mainWindow);
+        player.focus();
+        for (int row = 0; row < 3; ++row) {
+            const Level& level = kLevels[row];
+            LevelResult result{std::string(level.name) + " " + std::to_string(level.interval.count()) + " ms", {}};
+            auto origin = player.startFromDialog(row);
+            for (int r = 0; r < options.rounds; ++r) {
+                const RoundRecord round = player.watchRound(origin, level.interval, level.baseLength + r);
+                const auto lateness = latenessOf(round);
+                result.lateness.insert(result.lateness.end(), lateness.begin(), lateness.end());
+                if (r + 1 < options.rounds)
+                    origin = player.answer(shownTiles(round));
+            }
+            results.push_back(std::move(result));
+        }
+        std::cout << "polling, main game: longest time between two reads of one tile "
+                  << toMs(player.watcher().longestGap()) << " ms\n";
+        std::cout << "tile centre colours, dark -> lit:";
+        for (int tile = 1; tile <= 6; ++tile)
+            std::cout << ' ' << player.watcher().darkColour(tile) << "->" << player.watcher().litColour(tile);
+        std::cout << '\n';
+    }
+    const auto usage = readProcessUsage(pid);
+    closeAndWait(display, game->process, game->mainWindow);
+    const ExitStatus status = *game->process.waitExit(0ms);
+    std::cout << "peak resident memory: VmHWM " << (usage ? usage->peakRssKiB : 0) << " KiB after "
+              << options.rounds << " rounds at each level; " << status.peakRssKiB << " KiB at exit ("
+              << status.describe() << ")\n";
+
+    // The long round, from the fixture.
+    Process fixture = Process::launch({options.fixture, "--interval", "100", "--length",
+                                       std::to_string(options.longLength)});
+    auto window = findWindow(display, {.title = "Ostrel", .pid = fixture.pid()}, 15s);
+    if (!window)
+        throw DriverError("the long-round fixture showed no window:\n" + describeWindows(display));
+    std::vector<Lateness> longRound;
+    {
+        Player player(*window);
+        player.focus();
+        const auto origin = player.startFixtureRound();
+        longRound = latenessOf(player.watchRound(origin, milliseconds{100}, options.longLength));
+        std::cout << "polling, long round: longest time between two reads of one tile "
+                  << toMs(player.watcher().longestGap()) << " ms\n";
+    }
+    closeAndWait(display, fixture, *window);
+    results.push_back({"long round " + std::to_string(options.longLength) + " x 100 ms", longRound});
+
+    std::cout << "\ntile lateness, on screen minus nominal, ms (nominal counted from the moment the bench sent the "
+                 "key that began the round, so input latency is included):\n";
+    printSummaryHeader(std::cout, "");
+    std::vector<double> all;
+    for (const LevelResult& result : results) {
+        const auto values = millisOf(result.lateness);
+        all.insert(all.end(), values.begin(), values.end());
+        printSummaryRow(std::cout, result.label, summarise(values));
+    }
+    printSummaryRow(std::cout, "overall", summarise(all));
+
+    const auto longValues = millisOf(longRound);
+    const std::size_t tenth = std::max<std::size_t>(1, longValues.size() / 10);
+    const double firstMean = [&] {
+        double sum = 0;
+        for (std::size_t i = 0; i < tenth; ++i)
+            sum += longValues[i];
+        return sum / static_cast<double>(tenth);
+    }();
+    const double lastMean = [&] {
+        double sum = 0;
+        for (std::size_t i = longValues.size() - tenth; i < longValues.size(); ++i)
+            sum += longValues[i];
+        return sum / static_cast<double>(tenth);
+    }();
+    std::cout << std::fixed << std::setprecision(2) << "long round: last transition (tile " << options.longLength
+              << " dark, nominal " << nominalDark(milliseconds{100}, options.longLength).count() << " ms) "
+              << longValues.back() << " ms late; mean of the first " << tenth << " transitions " << firstMean
+              << " ms, of the last " << tenth << ' ' << lastMean << " ms; slope "
+              << slopePerStep(longValues) * 100 << " ms per 100 transitions\n";
+    std::cout.unsetf(std::ios::floatfield);
+    printMachine(std::cout);
+
+    if (!options.csv.empty())
+        writeCsv(options.csv, results);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return run(parse(argc, argv));
+    } catch (const std::exception& error) {
+        std::cerr << "ostrel-bench: " << error.what() << '\n';
+        return 1;
+    }
+}
