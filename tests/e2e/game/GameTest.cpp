@@ -1,0 +1,208 @@
+// A player's games on the real program, seen and played only through the
+// screen, the pointer and the keyboard: an easy game by mouse up to a wrong
+// click and the result's locked buttons, a restart, then an unreal game
+// played by keys.
+//
+//   e2e_game PATH/TO/ostrel2     (inside x11-session.sh)
+
+#include "tests/e2e/game/BoardWatcher.h"
+#include "tests/e2e/game/GameWindows.h"
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+
+using namespace ostrel::xdriver;
+using namespace ostrel::e2e;
+
+namespace {
+
+std::string g_program;
+
+constexpr auto kMainWindowTimeout = 15s; // the splash takes two of them
+constexpr auto kWindowTimeout = 10s;
+// A round shows at most six tiles here, about 8 s at the slowest pace;
+// the rest is room for a loaded machine.
+constexpr auto kShowTimeout = 30s;
+constexpr auto kExitTimeout = 10s;
+
+// Keys of the tiles in their board layout: top row Q W E, bottom row A S D.
+constexpr KeySymbol kTileKeys[] = {XK_q, XK_w, XK_e, XK_a, XK_s, XK_d};
+
+Clock::duration medianOf(std::vector<Clock::duration> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? Clock::duration{} : values[values.size() / 2];
+}
+
+long long ms(Clock::duration d)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
+}
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        game_.emplace(Process::launch({g_program}));
+        std::string why;
+        auto window = waitForMainWindow(display_, *game_, kMainWindowTimeout, why);
+        ASSERT_TRUE(window.has_value()) << why;
+        main_.emplace(display_, *window);
+        watcher_.emplace(display_, *main_);
+        ASSERT_TRUE(waitFocused(display_, main_->window(), kWindowTimeout)) << describeWindows(display_);
+    }
+
+    WindowInfo waitForDialog(const std::string& title)
+    {
+        auto dialog = findWindow(display_, {.title = title, .pid = game_->pid()}, kWindowTimeout);
+        if (!dialog) {
+            ADD_FAILURE() << "no \"" << title << "\" window appeared:\n" << describeWindows(display_);
+            return {};
+        }
+        EXPECT_TRUE(waitFocused(display_, *dialog, kWindowTimeout)) << title << " did not get the focus";
+        return *dialog;
+    }
+
+    // Ctrl+N, then `downs` presses of the down arrow and Enter in the dialog.
+    void startNewGame(int downs)
+    {
+        ASSERT_TRUE(waitFocused(display_, main_->window(), kWindowTimeout));
+        pressKey(display_, XK_n, Control);
+        const WindowInfo dialog = waitForDialog("Новая игра");
+        ASSERT_NE(dialog.client, 0u);
+        for (int i = 0; i < downs; ++i)
+            pressKey(display_, XK_Down);
+        pressKey(display_, XK_Return);
+        ASSERT_TRUE(waitNotViewable(display_, dialog.client, kWindowTimeout)) << "Start did not close the dialog";
+    }
+
+    // Watches one round's show and checks it showed `length` tiles and then
+    // handed the board to the player.
+    std::vector<int> expectShow(std::size_t length)
+    {
+        const ShowOnScreen show = watcher_->watchShow(kShowTimeout);
+        std::cout << "show: " << show.describe() << '\n';
+        EXPECT_EQ(show.tiles.size(), length) << show.describe();
+        EXPECT_TRUE(show.reachedInput) << show.describe();
+        litTimes_.insert(litTimes_.end(), show.litFor.begin(), show.litFor.end());
+        return show.tiles;
+    }
+
+    // Holds the button until the tile shows itself pressed. The window
+    // manager holds the pointer for a moment on every press, to focus and
+    // raise; a release and the next move sent within that moment can be
+    // handed on in the wrong order, and Qt would see the release off the
+    // tile. A player's hand is never that quick; waiting for the pressed
+    // look makes the driver as slow as that, and no slower.
+    void clickTile(int tile)
+    {
+        const Rect area = main_->tileArea(tile);
+        movePointer(display_, area.centerX(), area.centerY());
+        pressButton(display_, MouseButton::Left);
+        EXPECT_TRUE(watcher_->waitStandsOut(tile, kWindowTimeout)) << "tile " << tile << " never looked pressed";
+        releaseButton(display_, MouseButton::Left);
+    }
+
+    // Off the board, so no tile is left hovered for the next show.
+    void movePointerAway()
+    {
+        const Rect client = main_->clientArea();
+        movePointer(display_, client.x + client.width / 2, client.y + client.height - 5);
+    }
+
+    // The lit times seen since the last call.
+    std::vector<Clock::duration> takeLitTimes() { return std::exchange(litTimes_, {}); }
+
+    Connection display_;
+    std::optional<Process> game_;
+    std::optional<MainWindowOnScreen> main_;
+    std::optional<BoardWatcher> watcher_;
+    std::vector<Clock::duration> litTimes_;
+};
+
+TEST_F(GameTest, EasyGameByMouseToTheResultThenUnrealGameByKeys)
+{
+    // Easy is checked on the first opening.
+    ASSERT_NO_FATAL_FAILURE(startNewGame(0));
+    for (std::size_t length : {2u, 3u}) {
+        SCOPED_TRACE("easy round of " + std::to_string(length));
+        const std::vector<int> shown = expectShow(length);
+        ASSERT_EQ(shown.size(), length);
+        for (int tile : shown)
+            clickTile(tile);
+        movePointerAway();
+    }
+
+    // The third round grows by one more; its last tile is answered wrong.
+    const std::vector<int> shown = expectShow(4);
+    ASSERT_EQ(shown.size(), 4u);
+    for (std::size_t i = 0; i + 1 < shown.size(); ++i)
+        clickTile(shown[i]);
+    clickTile(shown.back() % 6 + 1);
+    movePointerAway();
+
+    const WindowInfo result = waitForDialog("Результат игры");
+    ASSERT_NE(result.client, 0u);
+    // Right after it appears its buttons are locked: Enter must not restart.
+    // The watch is far shorter than the lock, counted from our own sighting.
+    pressKey(display_, XK_Return);
+    EXPECT_FALSE(waitNotViewable(display_, result.client, 500ms))
+        << "Enter acted on the result while its buttons were locked";
+
+    // Enter again until it works: each press either meets the lock and does
+    // nothing or restarts, so the dialog closes as soon as the lock ends
+    // without the test guessing how long that took on this machine.
+    int ignored = 1;
+    bool closed = false;
+    const auto giveUp = Clock::now() + 20s;
+    while (!closed && Clock::now() < giveUp) {
+        pressKey(display_, XK_Return);
+        closed = waitNotViewable(display_, result.client, 250ms);
+        ignored += closed ? 0 : 1;
+    }
+    ASSERT_TRUE(closed) << "Enter never restarted from the result";
+    std::cout << ignored << " presses of Enter met the lock\n";
+
+    // The restart is a new easy game: two tiles again.
+    SCOPED_TRACE("restarted game");
+    expectShow(2);
+    const auto easyLit = takeLitTimes();
+
+    // The choice is remembered, so two steps down reach the unreal row.
+    ASSERT_NO_FATAL_FAILURE(startNewGame(2));
+    ASSERT_TRUE(waitFocused(display_, main_->window(), kWindowTimeout));
+    const std::vector<int> unreal = expectShow(5);
+    ASSERT_EQ(unreal.size(), 5u);
+    for (int tile : unreal)
+        pressKey(display_, kTileKeys[tile - 1]);
+    SCOPED_TRACE("second unreal round");
+    expectShow(6);
+    const auto unrealLit = takeLitTimes();
+
+    // Lit for 800 ms at the easy pace and 200 ms at the unreal one; only the
+    // order is checked, so a loaded machine cannot make it fail.
+    std::cout << "median lit time: easy " << ms(medianOf(easyLit)) << " ms, unreal " << ms(medianOf(unrealLit))
+              << " ms\n";
+    EXPECT_LT(medianOf(unrealLit), medianOf(easyLit)) << "the unreal game did not show at a faster pace";
+
+    requestClose(display_, main_->window().client);
+    const auto status = game_->waitExit(kExitTimeout);
+    ASSERT_TRUE(status.has_value()) << "still running after its window was closed";
+    EXPECT_EQ(status->describe(), "exit code 0");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc != 2) {
+        std::cerr << "usage: " << argv[0] << " [gtest options] PATH/TO/ostrel2\n";
+        return 2;
+    }
+    g_program = argv[1];
+    return RUN_ALL_TESTS();
+}
