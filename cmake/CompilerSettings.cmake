@@ -13,6 +13,8 @@ if(NOT OSTREL_SANITIZE)
   # The sanitizers replace the same libc calls themselves and check them more strictly.
   add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
 else()
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # -O1 without debug info halves the compile time of an -O2 -g build; frame
+  # pointers still give readable stack traces; assertions stay on.
+  add_compile_options(-O1 -UNDEBUG -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()

@@ -12,7 +12,7 @@ ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
 # The package tests are left out here: they check what ships, and a sanitizer
 # build is never shipped.
-cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREL_SANITIZE=ON
+cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOSTREL_SANITIZE=ON
 cmake --build "$root/build-sanitize"
 LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
