@@ -182,11 +182,12 @@ TEST_F(GameTest, EasyGameByMouseToTheResultThenUnrealGameByKeys)
     expectShow(6);
     const auto unrealLit = takeLitTimes();
 
-    // Lit for 800 ms at the easy pace and 200 ms at the unreal one; only the
-    // order is checked, so a loaded machine cannot make it fail.
+    // Lit for 800 ms at the easy pace and 200 ms at the unreal one. Only the
+    // ratio is checked, with room to spare, so a loaded machine cannot make
+    // it fail; a pace merely equal to the easy one does.
     std::cout << "median lit time: easy " << ms(medianOf(easyLit)) << " ms, unreal " << ms(medianOf(unrealLit))
               << " ms\n";
-    EXPECT_LT(medianOf(unrealLit), medianOf(easyLit)) << "the unreal game did not show at a faster pace";
+    EXPECT_LT(2 * medianOf(unrealLit), medianOf(easyLit)) << "the unreal game did not show at a faster pace";
 
     requestClose(display_, main_->window().client);
     const auto status = game_->waitExit(kExitTimeout);

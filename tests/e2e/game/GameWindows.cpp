@@ -62,8 +62,15 @@ std::optional<WindowInfo> waitForMainWindow(const Connection& display, Process& 
 
 std::vector<WindowInfo> visibleModals(const Connection& display, pid_t pid)
 {
+    return visibleModals(listTopLevelWindows(display), pid);
+}
+
+std::vector<WindowInfo> visibleModals(const std::vector<WindowInfo>& windows, pid_t pid)
+{
     std::vector<WindowInfo> modals;
-    for (const WindowInfo& window : listVisibleWindows(display)) {
+    for (const WindowInfo& window : windows) {
+        if (!window.viewable || window.overrideRedirect)
+            continue;
         const bool ours = window.pid == 0 || window.pid == pid;
         const auto& titles = modalTitles();
         // The Result dialog adds a word of victory to its title after a win.

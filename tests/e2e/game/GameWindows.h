@@ -49,6 +49,8 @@ std::optional<WindowInfo> waitForMainWindow(const Connection& display, Process& 
 
 // The visible top-level windows of `pid` whose titles are modal ones.
 std::vector<WindowInfo> visibleModals(const Connection& display, pid_t pid);
+// The same, picked from a list of listTopLevelWindows().
+std::vector<WindowInfo> visibleModals(const std::vector<WindowInfo>& windows, pid_t pid);
 
 // Waits until the window holds the keyboard focus, asking the window manager
 // for it once if the window did not get it on its own.
