@@ -20,18 +20,22 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral(OSTREL_APP_ID));
     QApplication::setApplicationVersion(QStringLiteral(OSTREL_VERSION));
 
+    // Everything is built, idle and hidden, before the banner shows, so the
+    // main window appears the moment the banner closes.
+    Skin::activate(app);
+    ostrel::MainWindow window;
+    window.adjustSize();
+    window.centreOnScreen();
+    window.winId();
+
     {
-        // No window exists yet when the banner closes; that must not end the program.
+        // No window is visible when the banner closes; that must not end the program.
         QApplication::setQuitOnLastWindowClosed(false);
         ostrel::SplashScreen splash;
         splash.exec();
         QApplication::setQuitOnLastWindowClosed(true);
     }
 
-    Skin::activate(app);
-    ostrel::MainWindow window;
-    window.adjustSize();
-    window.centreOnScreen();
     window.show();
     return app.exec();
 }

@@ -11,8 +11,9 @@ cmake --build "$root/build"
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
 # The package tests are left out here: they check what ships, and a sanitizer
-# build is never shipped.
-cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOSTREL_SANITIZE=ON
+# build is never shipped. The benchmarks are not tests and are not built.
+cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOSTREL_SANITIZE=ON \
+  -DOSTREL_BUILD_BENCH=OFF
 cmake --build "$root/build-sanitize"
 LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
