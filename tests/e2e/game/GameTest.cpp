@@ -7,6 +7,7 @@
 
 #include "tests/e2e/game/BoardWatcher.h"
 #include "tests/e2e/game/GameWindows.h"
+#include "tests/e2e/game/ProgramUnderTest.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -18,8 +19,6 @@ using namespace ostrel::xdriver;
 using namespace ostrel::e2e;
 
 namespace {
-
-std::string g_program;
 
 constexpr auto kMainWindowTimeout = 15s; // the splash takes two of them
 constexpr auto kWindowTimeout = 10s;
@@ -46,7 +45,7 @@ class GameTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        game_.emplace(Process::launch({g_program}));
+        game_.emplace(Process::launch({programUnderTest()}));
         std::string why;
         auto window = waitForMainWindow(display_, *game_, kMainWindowTimeout, why);
         ASSERT_TRUE(window.has_value()) << why;
@@ -196,14 +195,3 @@ TEST_F(GameTest, EasyGameByMouseToTheResultThenUnrealGameByKeys)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    if (argc != 2) {
-        std::cerr << "usage: " << argv[0] << " [gtest options] PATH/TO/ostrel2\n";
-        return 2;
-    }
-    g_program = argv[1];
-    return RUN_ALL_TESTS();
-}

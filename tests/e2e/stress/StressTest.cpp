@@ -10,6 +10,7 @@
 //   OSTREL_STRESS_SECONDS=s   length of the random part, 60 by default
 
 #include "tests/e2e/game/GameWindows.h"
+#include "tests/e2e/game/ProgramUnderTest.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -21,14 +22,13 @@
 #include <map>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 using namespace ostrel::xdriver;
 using namespace ostrel::e2e;
 
 namespace {
-
-std::string g_program;
 
 constexpr std::uint64_t kDefaultSeed = 20240611;
 constexpr auto kMainWindowTimeout = 15s;
@@ -81,54 +81,40 @@ public:
     void run()
     {
         std::cout << "seed " << seed_ << '\n';
-        launch();
-        if (failed_)
-            return;
-        warmUp();
-        if (failed_)
-            return;
-        const long warmKiB = residentKiB();
-        std::cout << "resident after warm-up: " << warmKiB << " KiB\n";
+        try {
+            launch();
+            warmUp();
+            const long warmKiB = residentKiB();
+            std::cout << "resident after warm-up: " << warmKiB << " KiB\n";
 
-        const auto end = Clock::now() + durationFromEnvironment();
-        while (!failed_ && Clock::now() < end) {
-            randomEvent();
-            if (!failed_)
-                checkInvariants();
-            if (!failed_ && ++events_ % kEventsBetweenProbes == 0)
-                probeResponsive();
+            const auto end = Clock::now() + durationFromEnvironment();
+            while (Clock::now() < end) {
+                step();
+                if (events_ % kEventsBetweenProbes == 0)
+                    probeResponsive();
+            }
+            probeResponsive();
+            const long endKiB = residentKiB();
+            report(endKiB);
+            // Memory is compared within one process's life only.
+            if (relaunches_ == 0 && endKiB > warmKiB + kMemoryGrowthKiB)
+                fail("resident memory grew from " + std::to_string(warmKiB) + " KiB to " + std::to_string(endKiB) +
+                     " KiB");
+            closeProgram();
+        } catch (const Failure& failure) {
+            ADD_FAILURE() << failure.what();
         }
-        if (failed_)
-            return;
-        probeResponsive();
-        if (failed_)
-            return;
-        const long endKiB = residentKiB();
-        std::cout << events_ << " events, " << relaunches_ << " relaunches; resident at the end: " << endKiB
-                  << " KiB\nevents seen with each dialog open:";
-        for (const auto& [title, count] : sightings_)
-            std::cout << " \"" << title << "\" " << count;
-        std::cout << '\n';
-        // Memory is compared within one process's life only.
-        if (relaunches_ == 0 && endKiB > warmKiB + kMemoryGrowthKiB) {
-            fail("resident memory grew from " + std::to_string(warmKiB) + " KiB to " + std::to_string(endKiB) +
-                 " KiB");
-            return;
-        }
-        closeProgram();
     }
 
 private:
     void launch()
     {
         // A click on the About box's link must not start a real browser.
-        game_.emplace(Process::launch({g_program}, {{"BROWSER", "true"}}));
+        game_.emplace(Process::launch({programUnderTest()}, {{"BROWSER", "true"}}));
         std::string why;
         auto window = waitForMainWindow(display_, *game_, kMainWindowTimeout, why);
-        if (!window) {
+        if (!window)
             fail(why);
-            return;
-        }
         main_.emplace(display_, *window);
         if (!waitFocused(display_, main_->window(), kAnswerTimeout))
             fail("the main window never got the focus");
@@ -144,13 +130,25 @@ private:
         pressAndLog({XK_Return, NoModifiers, "Enter"});
         chooseFromMenu(1, 2, "Помощь > О программе");
         pressAndLog({XK_Escape, NoModifiers, "Esc"});
-        for (int i = 0; i < 200 && !failed_; ++i, ++events_) {
-            randomEvent();
-            if (!failed_)
-                checkInvariants();
-        }
-        if (!failed_)
-            probeResponsive();
+        for (int i = 0; i < 200; ++i)
+            step();
+        probeResponsive();
+    }
+
+    void step()
+    {
+        randomEvent();
+        checkInvariants();
+        ++events_;
+    }
+
+    void report(long endKiB) const
+    {
+        std::cout << events_ << " events, " << relaunches_ << " relaunches; resident at the end: " << endKiB
+                  << " KiB\nevents seen with each dialog open:";
+        for (const auto& [title, count] : sightings_)
+            std::cout << " \"" << title << "\" " << count;
+        std::cout << '\n';
     }
 
     void randomEvent()
@@ -330,14 +328,11 @@ private:
                 return;
             }
             fail("the program ended: " + status.describe());
-            return;
         }
         const auto windows = listTopLevelWindows(display_);
         const auto modals = visibleModals(windows, game_->pid());
-        if (modals.size() > 1) {
+        if (modals.size() > 1)
             fail(std::to_string(modals.size()) + " modal windows visible at once");
-            return;
-        }
         for (const WindowInfo& modal : modals)
             ++sightings_[modal.title];
         if (!popups(windows).empty())
@@ -360,20 +355,14 @@ private:
         closePopups();
         for (const WindowInfo& dialog : visibleModals(display_, game_->pid()))
             requestClose(display_, dialog.client);
-        if (!waitUntil([&] { return visibleModals(display_, game_->pid()).empty(); }, kAnswerTimeout)) {
+        if (!waitUntil([&] { return visibleModals(display_, game_->pid()).empty(); }, kAnswerTimeout))
             fail("dialogs did not close through their close boxes");
-            return;
-        }
-        if (!waitFocused(display_, main_->window(), kAnswerTimeout)) {
+        if (!waitFocused(display_, main_->window(), kAnswerTimeout))
             fail("the main window did not get the focus back");
-            return;
-        }
         pressKey(display_, XK_n, Control);
         auto dialog = findWindow(display_, {.title = "Новая игра", .pid = game_->pid()}, kAnswerTimeout);
-        if (!dialog) {
+        if (!dialog)
             fail("Ctrl+N did not open the New game dialog");
-            return;
-        }
         requestClose(display_, dialog->client);
         if (!waitNotViewable(display_, dialog->client, kAnswerTimeout))
             fail("the New game dialog did not close");
@@ -404,16 +393,20 @@ private:
             eventLog_.pop_front();
     }
 
-    void fail(const std::string& what)
+    struct Failure : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    // Ends the run with the seed and the events that led here.
+    [[noreturn]] void fail(const std::string& what)
     {
-        failed_ = true;
         std::ostringstream out;
         out << what << "\nseed " << seed_ << " (OSTREL_STRESS_SEED=" << seed_ << " replays it), after " << events_
             << " events; the last ones, oldest first:\n";
         for (const std::string& event : eventLog_)
             out << "  " << event << '\n';
         out << "windows:\n" << describeWindows(display_);
-        ADD_FAILURE() << out.str();
+        throw Failure(out.str());
     }
 
     const std::uint64_t seed_;
@@ -425,7 +418,6 @@ private:
     std::map<std::string, long> sightings_;
     long events_ = 0;
     int relaunches_ = 0;
-    bool failed_ = false;
 };
 
 TEST(Stress, RandomPlayerNeverCrashesHangsOrStacksDialogs)
@@ -434,14 +426,3 @@ TEST(Stress, RandomPlayerNeverCrashesHangsOrStacksDialogs)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    if (argc != 2) {
-        std::cerr << "usage: " << argv[0] << " [gtest options] PATH/TO/ostrel2\n";
-        return 2;
-    }
-    g_program = argv[1];
-    return RUN_ALL_TESTS();
-}

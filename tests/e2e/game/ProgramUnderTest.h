@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace ostrel::e2e {
+
+// The path of ostrel2, the one argument left after GoogleTest's own; set by
+// the shared main() of the tests that drive the game (ProgramMain.cpp).
+const std::string& programUnderTest();
+
+} // namespace ostrel::e2e
