@@ -125,6 +125,8 @@ private:
     void warmUp()
     {
         chooseFromMenu(0, 1, "Игра > Начать новую игру");
+        if (gameMenu_.width == 0)
+            fail("the Игра menu did not open from the menu bar");
         pressAndLog({XK_Return, NoModifiers, "Enter"});
         chooseFromMenu(1, 1, "Помощь > Справка");
         pressAndLog({XK_Return, NoModifiers, "Enter"});
@@ -172,13 +174,15 @@ private:
 
     void clickOnBoard() { clickOnBoardBeside({}); }
 
-    // Not on an open menu: its items lie over the board, "Выход" among them.
+    // Not on an open menu: its items lie over the board. Nor where the Игра
+    // menu drops down, "Выход" among its items: a menu can open between the
+    // look for it and the click (a key may reopen one from the menu bar).
     void clickOnBoardBeside(const std::vector<WindowInfo>& menus)
     {
-        std::vector<Rect> avoid;
+        const Rect client = main_->clientArea();
+        std::vector<Rect> avoid{{client.x + gameMenu_.x, client.y + gameMenu_.y, gameMenu_.width, gameMenu_.height}};
         for (const WindowInfo& menu : menus)
             avoid.push_back(frameRect(display_, menu.client).value_or(Rect{}));
-        const Rect client = main_->clientArea();
         int x = 0;
         int y = 0;
         do {
@@ -275,7 +279,16 @@ private:
         const Rect bar = main_->menuBarArea();
         log("menu " + what);
         clickAt(display_, bar.x + (menu == 0 ? 20 : 65), bar.centerY());
-        return waitUntil([&] { return !popups().empty(); }, visibleModals(display_, game_->pid()).empty() ? 2s : 0ms);
+        std::vector<WindowInfo> open;
+        const auto timeout = visibleModals(display_, game_->pid()).empty() ? 2s : 0s;
+        if (!waitUntil([&] { return !(open = popups()).empty(); }, timeout))
+            return false;
+        if (menu == 0 && gameMenu_.width == 0) {
+            const Rect client = main_->clientArea();
+            const Rect area = frameRect(display_, open.front().client).value_or(Rect{});
+            gameMenu_ = {area.x - client.x, area.y - client.y, area.width, area.height};
+        }
+        return true;
     }
 
     std::vector<WindowInfo> popups() { return popups(listTopLevelWindows(display_)); }
@@ -291,17 +304,23 @@ private:
     }
 
     // A menu left open would turn the next random Down and Enter into a
-    // menu choice, possibly "Выход".
+    // menu choice, possibly "Выход". A menu closed by Esc leaves the menu
+    // bar in keyboard mode, where Down or Enter opens it again, so one more
+    // Esc ends that mode too.
     void closePopups()
     {
+        bool escaped = false;
         waitUntil(
             [&] {
                 if (popups().empty())
                     return true;
                 pressKey(display_, XK_Escape);
+                escaped = true;
                 return false;
             },
             kAnswerTimeout, 50ms);
+        if (escaped)
+            pressKey(display_, XK_Escape);
     }
 
     void pause()
@@ -415,6 +434,7 @@ private:
     std::optional<Process> game_;
     std::optional<MainWindowOnScreen> main_;
     std::deque<std::string> eventLog_;
+    Rect gameMenu_; // where the Игра menu opens, from the client area's corner
     std::map<std::string, long> sightings_;
     long events_ = 0;
     int relaunches_ = 0;
