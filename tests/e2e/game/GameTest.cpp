@@ -7,7 +7,7 @@
 
 #include "tests/e2e/game/BoardWatcher.h"
 #include "tests/e2e/game/GameWindows.h"
-#include "tests/e2e/game/ProgramUnderTest.h"
+#include "tests/e2e/program/ProgramUnderTest.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>

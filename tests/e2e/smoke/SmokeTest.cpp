@@ -1,20 +1,17 @@
 // The game starts, shows its main window after the splash, and ends cleanly
 // when the window is closed the way a user closes it.
 //
-//   e2e_smoke PATH/TO/ostrel2     (inside x11-session.sh)
+//   e2e_smoke [gtest options] PATH/TO/ostrel2     (inside x11-session.sh)
 
 #include "tests/e2e/driver/XDriver.h"
+#include "tests/e2e/program/ProgramUnderTest.h"
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-#include <string>
 
 using namespace ostrel::xdriver;
 
 namespace {
-
-std::string g_program;
 
 // The splash alone stays up for two seconds; a cold start on a loaded
 // machine adds a good deal on top.
@@ -24,7 +21,7 @@ constexpr auto kExitTimeout = 5s;
 TEST(Smoke, MainWindowOpensAndClosingItEndsTheProgram)
 {
     Connection display;
-    Process game = Process::launch({g_program});
+    Process game = Process::launch({ostrel::e2e::programUnderTest()});
 
     std::optional<WindowInfo> window;
     waitUntil(
@@ -52,14 +49,3 @@ TEST(Smoke, MainWindowOpensAndClosingItEndsTheProgram)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    if (argc != 2) {
-        std::cerr << "usage: " << argv[0] << " [gtest options] PATH/TO/ostrel2\n";
-        return 2;
-    }
-    g_program = argv[1];
-    return RUN_ALL_TESTS();
-}

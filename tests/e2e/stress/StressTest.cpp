@@ -10,7 +10,7 @@
 //   OSTREL_STRESS_SECONDS=s   length of the random part, 60 by default
 
 #include "tests/e2e/game/GameWindows.h"
-#include "tests/e2e/game/ProgramUnderTest.h"
+#include "tests/e2e/program/ProgramUnderTest.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>

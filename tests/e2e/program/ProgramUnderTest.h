@@ -5,7 +5,7 @@
 namespace ostrel::e2e {
 
 // The path of ostrel2, the one argument left after GoogleTest's own; set by
-// the shared main() of the tests that drive the game (ProgramMain.cpp).
+// the shared main() of the tests that drive the game (tests/e2e/program/ProgramMain.cpp).
 const std::string& programUnderTest();
 
 } // namespace ostrel::e2e

@@ -1,5 +1,5 @@
 // main() of the tests that drive the game:  TEST [gtest options] PATH/TO/ostrel2
-#include "tests/e2e/game/ProgramUnderTest.h"
+#include "tests/e2e/program/ProgramUnderTest.h"
 
 #include <gtest/gtest.h>
 
