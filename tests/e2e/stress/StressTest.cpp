@@ -44,6 +44,14 @@ constexpr std::size_t kEventsKept = 40;
 // left is allocator slack of a few MiB. A leak of a few KiB per dialog
 // shown or per click over thousands of events goes past it.
 constexpr long kMemoryGrowthKiB = 15 * 1024;
+// Under AddressSanitizer freed memory waits in a quarantine of up to 256 MiB,
+// so resident memory says nothing about leaks there; LeakSanitizer checks
+// those when the program exits, and a leak turns its exit code non-zero.
+#ifdef OSTREL_PROGRAM_SANITIZED
+constexpr bool kMemoryBounded = false;
+#else
+constexpr bool kMemoryBounded = true;
+#endif
 
 std::uint64_t seedFromEnvironment()
 {
@@ -97,7 +105,7 @@ public:
             const long endKiB = residentKiB();
             report(endKiB);
             // Memory is compared within one process's life only.
-            if (relaunches_ == 0 && endKiB > warmKiB + kMemoryGrowthKiB)
+            if (kMemoryBounded && relaunches_ == 0 && endKiB > warmKiB + kMemoryGrowthKiB)
                 fail("resident memory grew from " + std::to_string(warmKiB) + " KiB to " + std::to_string(endKiB) +
                      " KiB");
             closeProgram();
