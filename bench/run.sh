@@ -16,7 +16,7 @@ fi
 [[ ${1:-} == -- ]] && shift
 
 bash "$root/scripts/ensure-packages.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build "$build" --target ostrel2 ostrel_bench ostrel_long_round ostrel_x11_ready
 
 # The program must draw through X, whatever the caller's shell says.
