@@ -5,16 +5,21 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/ensure-packages.sh"
 jobs="$(nproc)"
+# Most tests wait on real timers and X rather than compute: run twice as many as there are cores.
+test_jobs=$((jobs * 2))
 
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON
 cmake --build "$root/build"
-ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
+ctest --test-dir "$root/build" --output-on-failure -j "$test_jobs"
 
-# The package tests are left out here: they check what ships, and a sanitizer
-# build is never shipped. The benchmarks are not tests and are not built.
+# The sanitizer build leaves out the package tests (a sanitizer build is never
+# shipped) and the benchmarks (they are not tests).
 cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON -DOSTREL_SANITIZE=ON \
   -DOSTREL_BUILD_BENCH=OFF
 cmake --build "$root/build-sanitize"
+# The random player's full minute runs in the release build; here a shorter run
+# looks for memory errors along the same paths.
+OSTREL_STRESS_SECONDS=25 \
 LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-  ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs" --label-exclude packaging
+  ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$test_jobs"
