@@ -19,6 +19,8 @@ struct RandomCase {
     std::vector<Draw> draws;
 };
 
+void PrintTo(const RandomCase& randomCase, std::ostream* os) { *os << "seed " << randomCase.seed; }
+
 class RandomReference : public ::testing::TestWithParam<RandomCase> {};
 
 // Reference values were worked out with Python's arbitrary-precision integers,
