@@ -103,7 +103,8 @@ private slots:
         QFETCH(QRect, ok);
         QFETCH(QRect, link);
 
-        AboutBox box(nullptr);
+        // An address that fits the link's designed width, whatever the build configured.
+        AboutBox box(nullptr, QUrl(QStringLiteral("https://ostrel.example/")), [](const QUrl&) { return true; });
         box.show();
         box.resize(size);
         QCOMPARE(box.size(), size);
