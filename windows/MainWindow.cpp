@@ -28,7 +28,6 @@ MainWindow::MainWindow(SeedSource seedSource)
 {
     setWindowTitle(QStringLiteral("Ostrel"));
     setWindowIcon(assets::appIcon());
-    setFont(QFont(QStringLiteral("MS Sans Serif"), -1));
 
     client_ = createClient();
     createMenu();
