@@ -1,5 +1,16 @@
 # Warnings, hardening and the optional sanitizer build, in one place for every target.
 add_compile_options(-Wall -Wextra -Wpedantic)
+# CI turns this on so a new warning fails the build instead of scrolling past.
+option(OSTREL_WERROR "Treat compiler warnings as errors" OFF)
+if(OSTREL_WERROR)
+  add_compile_options(-Werror)
+endif()
+# A unity build #includes each source file, so GCC takes a file's own anonymous
+# namespace for a header's and warns about every lambda that captures one of
+# its types; a build of single files still gets the warning.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-subobject-linkage)
+endif()
 
 # Hardening as Debian builds its packages: PIE, stack protector, fortified libc calls, full RELRO.
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)

@@ -8,14 +8,15 @@ jobs="$(nproc)"
 # Most tests wait on real timers and X rather than compute: run twice as many as there are cores.
 test_jobs=$((jobs * 2))
 
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON
+# CI builds with warnings as errors, so a new warning fails the change that brings it.
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON -DOSTREL_WERROR=ON
 cmake --build "$root/build"
 ctest --test-dir "$root/build" --output-on-failure -j "$test_jobs"
 
 # The sanitizer build leaves out the package tests (a sanitizer build is never
 # shipped) and the benchmarks (they are not tests).
 cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON -DOSTREL_SANITIZE=ON \
-  -DOSTREL_BUILD_BENCH=OFF
+  -DOSTREL_BUILD_BENCH=OFF -DOSTREL_WERROR=ON
 cmake --build "$root/build-sanitize"
 # The random player's full minute runs in the release build; here a shorter run
 # looks for memory errors along the same paths.
