@@ -1,9 +1,14 @@
 #include "app/DisplayCheck.h"
 
 #include <X11/Xlib.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace ostrel {
 
@@ -15,25 +20,103 @@ std::string_view env(const char* name)
     return value ? value : "";
 }
 
-} // namespace
-
-std::optional<std::string> displayProblem()
+std::string quoted(std::string_view text)
 {
-    const std::string_view platform = env("QT_QPA_PLATFORM");
-    // Other platforms (offscreen, wayland, ...) report their own troubles.
-    if (!platform.empty() && !platform.starts_with("xcb"))
-        return std::nullopt;
-    if (platform.empty() && !env("WAYLAND_DISPLAY").empty())
-        return std::nullopt;
+    std::string result;
+    result.reserve(text.size() + 2);
+    result.append(1, '"').append(text).append(1, '"');
+    return result;
+}
 
-    Display* display = XOpenDisplay(nullptr);
-    if (display) {
+// The platforms Qt tries, in order: its variable's list, or else Wayland
+// before X when the session says Wayland.
+std::vector<std::string> platformsToTry()
+{
+    std::string_view list = env("QT_QPA_PLATFORM");
+    if (list.empty()) {
+        if (!env("WAYLAND_DISPLAY").empty() || env("XDG_SESSION_TYPE") == "wayland")
+            return {"wayland", "xcb"};
+        return {"xcb"};
+    }
+    std::vector<std::string> platforms;
+    for (std::size_t end; !list.empty(); list.remove_prefix(end == list.npos ? list.size() : end + 1)) {
+        end = list.find(';');
+        if (const std::string_view entry = list.substr(0, end); !entry.empty())
+            platforms.emplace_back(entry);
+    }
+    return platforms;
+}
+
+// The plugin's name, without options ("xcb:foo=1").
+std::string_view pluginOf(std::string_view platform)
+{
+    return platform.substr(0, platform.find(':'));
+}
+
+bool xReachable(std::string& where)
+{
+    if (Display* display = XOpenDisplay(nullptr)) {
         XCloseDisplay(display);
-        return std::nullopt;
+        return true;
     }
     const std::string_view name = env("DISPLAY");
-    return "нет доступа к экрану / cannot open the display" +
-           (name.empty() ? std::string(" (DISPLAY is not set)") : " \"" + std::string(name) + "\"");
+    where = name.empty() ? "X (DISPLAY is not set)" : "X " + quoted(name);
+    return false;
+}
+
+// Connects to the compositor's socket where the Wayland client library
+// would look for it; the library itself would print its own complaints.
+bool waylandReachable(std::string& where)
+{
+    if (!env("WAYLAND_SOCKET").empty())
+        return true; // a connection handed down by the compositor: Qt's to judge
+    std::string path(env("WAYLAND_DISPLAY"));
+    if (path.empty())
+        path = "wayland-0";
+    if (path.front() != '/') {
+        const std::string_view runtimeDir = env("XDG_RUNTIME_DIR");
+        if (runtimeDir.empty()) {
+            where = "Wayland " + quoted(path) + " (XDG_RUNTIME_DIR is not set)";
+            return false;
+        }
+        path = std::string(runtimeDir) + "/" + path;
+    }
+    where = "Wayland " + quoted(path);
+
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return false;
+    const bool connected = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(socket);
+    return connected;
+}
+
+} // namespace
+
+DisplayChoice chooseDisplay()
+{
+    const std::vector<std::string> platforms = platformsToTry();
+    std::string failures;
+    for (const std::string& platform : platforms) {
+        const std::string_view plugin = pluginOf(platform);
+        std::string where;
+        bool reachable = true; // other platforms (offscreen, vnc, ...) report their own troubles
+        if (plugin == "xcb")
+            reachable = xReachable(where);
+        else if (plugin.starts_with("wayland"))
+            reachable = waylandReachable(where);
+        if (reachable)
+            return {.problem = std::nullopt, .platform = platform == platforms.front() ? "" : platform};
+        if (!failures.empty())
+            failures += ", ";
+        failures += where;
+    }
+    return {.problem = "нет доступа к экрану / cannot open the display: " + failures, .platform = {}};
 }
 
 } // namespace ostrel

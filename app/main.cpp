@@ -9,10 +9,13 @@
 
 int main(int argc, char* argv[])
 {
-    if (const auto problem = ostrel::displayProblem()) {
-        std::fprintf(stderr, "ostrel2: %s\n", problem->c_str());
+    const ostrel::DisplayChoice display = ostrel::chooseDisplay();
+    if (display.problem) {
+        std::fprintf(stderr, "ostrel2: %s\n", display.problem->c_str());
         return 2;
     }
+    if (!display.platform.empty())
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(display.platform));
 
     QApplication app(argc, argv);
     // Not a display name: Qt would append that to every window title.
