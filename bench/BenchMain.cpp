@@ -2,6 +2,7 @@
 // bench/run.sh) and measures it from outside, as a player sees it:
 //   - start-up: process start to the banner's first pixels, the banner's
 //     window to the main window on screen, over several launches;
+//   - the time of one pixel read, which bounds how finely tiles are timed;
 //   - CPU used by an idle board, and peak resident memory;
 //   - every tile's light and dark on screen against its nominal time, at each
 //     difficulty over several answered rounds, and over one long round from
@@ -190,6 +191,22 @@ void printMachine(std::ostream& out)
         << firstLine("/proc/cpuinfo", "model name") << "; load average " << firstLine("/proc/loadavg") << '\n';
 }
 
+// The tile watcher polls pixels every millisecond or so; reads that cost
+// anything near that would blur every timestamp it takes.
+void printPixelReadTime(const Connection& display)
+{
+    ScreenReader screen(display);
+    std::vector<double> micros;
+    for (int i = 0; i < 500; ++i) {
+        const auto start = Clock::now();
+        screen.pixel(i % display.screenWidth(), 7);
+        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    const Summary read = summarise(micros);
+    std::cout << "one pixel read, " << read.count << " reads: median " << read.median << " us, p95 " << read.p95
+              << " us, max " << read.max << " us\n";
+}
+
 void closeAndWait(const Connection& display, Process& process, const WindowInfo& window)
 {
     requestClose(display, window.client);
@@ -231,6 +248,7 @@ int run(const Options& options)
     printMachine(std::cout);
     Connection display;
     movePointer(display, 0, 0); // no hover highlight on any tile
+    printPixelReadTime(display);
 
     std::vector<StartupFigures> startups;
     std::optional<Launch> game;

@@ -7,17 +7,18 @@
 //   when the key is 'q' and 9 for any other key;
 // - WM_DELETE_WINDOW exits with 0.
 // --title sets _NET_WM_NAME (UTF-8) and WM_NAME; --legacy-title sets only a
-// Latin-1 WM_NAME, as old programs do. --hold-mib and --spin-ms make it use
-// a known amount of memory and CPU before it shows its window.
+// Latin-1 WM_NAME, as old programs do. --hold-mib and --cpu-ms make it use
+// a known amount of memory and CPU time before it shows its window.
 //
 //   ostrel-probe-window --title T [--legacy-title] [--size WxH]
 //                       [--colour RRGGBB] [--click-colour RRGGBB]
-//                       [--hold-mib N] [--spin-ms N]
+//                       [--hold-mib N] [--cpu-ms N]
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -34,14 +35,14 @@ struct Options {
     bool legacyTitle = false;
     unsigned width = 200, height = 100;
     unsigned long colour = 0x3050a0, clickColour = 0xf0c020;
-    long holdMib = 0, spinMs = 0;
+    long holdMib = 0, cpuMs = 0;
 };
 
 [[noreturn]] void usage(const char* self)
 {
     std::fprintf(stderr,
                  "usage: %s --title T [--legacy-title] [--size WxH] [--colour RRGGBB]"
-                 " [--click-colour RRGGBB] [--hold-mib N] [--spin-ms N]\n",
+                 " [--click-colour RRGGBB] [--hold-mib N] [--cpu-ms N]\n",
                  self);
     std::exit(2);
 }
@@ -64,19 +65,28 @@ Options parse(int argc, char** argv)
             o.clickColour = std::strtoul(argv[++i], nullptr, 16);
         else if (arg == "--hold-mib" && hasValue)
             o.holdMib = std::atol(argv[++i]);
-        else if (arg == "--spin-ms" && hasValue)
-            o.spinMs = std::atol(argv[++i]);
+        else if (arg == "--cpu-ms" && hasValue)
+            o.cpuMs = std::atol(argv[++i]);
         else
             usage(argv[0]);
     }
     return o;
 }
 
-void spin(long ms)
+// Counted on the process's own CPU clock, not the wall clock: on a busy
+// machine a wall-clock spin gets only part of a CPU and uses less than asked.
+std::chrono::nanoseconds cpuUsed()
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+void useCpu(long ms)
+{
+    const auto target = std::chrono::milliseconds(ms);
     volatile unsigned long sink = 0;
-    while (std::chrono::steady_clock::now() < end)
+    while (cpuUsed() < target)
         for (int i = 0; i < 10000; ++i)
             sink = sink + static_cast<unsigned long>(i);
 }
@@ -115,7 +125,7 @@ int main(int argc, char** argv)
     // Touch every page so it is really resident, not just reserved.
     for (std::size_t i = 0; i < held.size(); i += 4096)
         held[i] = 1;
-    spin(o.spinMs);
+    useCpu(o.cpuMs);
 
     Display* d = XOpenDisplay(nullptr);
     if (!d) {
