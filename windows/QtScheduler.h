@@ -18,7 +18,9 @@ class QtScheduler final : public Scheduler {
 public:
     static constexpr Millis kMaxCatchUp{250};
 
-    QtScheduler();
+    // Tests of the nominal rhythm pass a long limit, so that a busy machine's
+    // late tick is never taken for a stall.
+    explicit QtScheduler(Millis maxCatchUp = kMaxCatchUp);
 
     TimePoint now() const override;
     std::unique_ptr<Alarm> createAlarm(std::function<void()> onFire) override;
@@ -30,6 +32,7 @@ private:
     class QtAlarm;
     friend class QtAlarm;
 
+    Millis maxCatchUp_;
     QElapsedTimer clock_;
     std::optional<TimePoint> dispatchTime_;
 };

@@ -13,7 +13,9 @@ using ostrel::RoundTimer;
 using ostrel::TimePoint;
 
 // Real Qt timers: these check the nominal times the scheduler reports, never
-// how fast the machine is.
+// how fast the machine is. Where a test is about the rhythm, not the stall,
+// its scheduler takes a late tick of a busy machine for lateness, however late.
+constexpr ostrel::Millis kNoStall = 1h;
 class QtSchedulerTest : public QObject {
     Q_OBJECT
 
@@ -25,7 +27,7 @@ private slots:
 
 void QtSchedulerTest::lateHandlerDoesNotDelayTheNextTimer()
 {
-    QtScheduler scheduler;
+    QtScheduler scheduler(kNoStall);
     RoundTimer first(scheduler, 20ms);
     RoundTimer second(scheduler, 30ms);
     TimePoint firstTick{}, secondTick{}, secondReal{};
@@ -73,7 +75,7 @@ void QtSchedulerTest::stallRestartsTheRhythmFromNow()
 
 void QtSchedulerTest::timerEnabledOutsideATickCountsFromNow()
 {
-    QtScheduler scheduler;
+    QtScheduler scheduler(kNoStall);
     RoundTimer timer(scheduler, 25ms);
     TimePoint tick{};
     timer.setHandler([&] {
