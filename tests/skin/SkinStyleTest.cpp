@@ -132,12 +132,17 @@ void SkinStyleTest::idleWidgetsDoNotRepaint()
     auto* layout = new QVBoxLayout(&window);
     QWidget* widget = setup(&window);
     layout->addWidget(widget);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(100); // let the first paint settle
-
     PaintCounter counter;
     widget->installEventFilter(&counter);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The first paint, and everything the showing queued, however late a busy
+    // machine gets to them; only then does the idle time start.
+    QTRY_VERIFY(counter.paints > 0);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+
+    counter.paints = 0;
     QTest::qWait(600);
     QCOMPARE(counter.paints, 0);
 }
