@@ -44,11 +44,14 @@ wm_pid=
 command_pid=
 watchdog_pid=
 
+# TERM, and KILL only if that has not worked within 10 s: on a loaded machine
+# Xvfb can take a while, and only after TERM does it remove its lock file and
+# socket.
 stop() {
     local pid=$1
     [[ -n $pid ]] || return 0
     kill -TERM "$pid" 2>/dev/null || return 0
-    for _ in {1..40}; do
+    for _ in {1..200}; do
         kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
         sleep 0.05
     done
@@ -103,7 +106,10 @@ start_watchdog() {
         while kill -0 "$parent" 2>/dev/null; do sleep 1; done
         # TERM first: Xvfb then removes its lock file and socket.
         kill -TERM $wm_pid "$xvfb_pid" 2>/dev/null
-        sleep 1
+        for _ in {1..100}; do
+            kill -0 $wm_pid "$xvfb_pid" 2>/dev/null || break
+            sleep 0.1
+        done
         kill -KILL $wm_pid "$xvfb_pid" 2>/dev/null
         rm -rf "$session_dir"
     ) </dev/null >/dev/null 2>&1 &

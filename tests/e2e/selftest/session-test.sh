@@ -26,9 +26,10 @@ run_session() {
 }
 
 # True once nothing serves display :$1 any more (no lock, no socket, no answer).
+# Waits up to 30 s: a session takes up to 10 s to stop a slow server.
 display_gone() {
     local n=$1
-    for _ in {1..50}; do
+    for _ in {1..300}; do
         if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]] \
             && ! DISPLAY=":$n" "$ready" --timeout 0 2>/dev/null; then
             return 0
@@ -38,8 +39,9 @@ display_gone() {
     return 1
 }
 
+# Up to a minute: a session may take 20 s to come up on a loaded machine.
 wait_for_file() {
-    for _ in {1..200}; do
+    for _ in {1..1200}; do
         [[ -s $1 ]] && return 0
         sleep 0.05
     done
