@@ -5,21 +5,11 @@
 
 namespace ostrel {
 
-Game::Game(Scheduler& scheduler, const Board::Tiles& tiles, ResultPresenter& presenter,
-           SeedSource seedSource)
+Game::Game(Scheduler& scheduler, const Board::Tiles& tiles, GameListener& listener, SeedSource seedSource)
     : board_(tiles)
     , timers_(scheduler)
-    , sequencer_(state_, board_, timers_, random_)
-    , rules_(state_, board_, timers_, random_, std::move(seedSource), presenter)
+    , rules_(state_, board_, timers_, random_, std::move(seedSource), listener)
 {
-}
-
-void Game::setIdle()
-{
-    board_.setAllFaces(Face::Unlit);
-    board_.setAllLooks(Look::Passive);
-    board_.enableAll(false);
-    state_.baseLength = 1;
 }
 
 void Game::configure(std::string_view name, Millis showInterval, int baseLength)

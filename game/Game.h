@@ -2,29 +2,27 @@
 
 #include "game/Board.h"
 #include "game/Difficulty.h"
+#include "game/GameListener.h"
 #include "game/GameState.h"
 #include "game/Random.h"
-#include "game/ResultPresenter.h"
 #include "game/RoundTimers.h"
 #include "game/Rules.h"
 #include "game/Scheduler.h"
-#include "game/Sequencer.h"
 
 #include <string_view>
 
 namespace ostrel {
 
-// The whole game core wired together over a board of six tile views.
+// The whole game core wired together over a board of six tile views. It
+// starts idle: the board dark, passive and disabled, with a one-tile first round.
 class Game {
 public:
-    Game(Scheduler& scheduler, const Board::Tiles& tiles, ResultPresenter& presenter,
+    Game(Scheduler& scheduler, const Board::Tiles& tiles, GameListener& listener,
          SeedSource seedSource = highResolutionSeed);
 
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // The board at start-up: dark, passive and disabled, with a one-tile first round.
-    void setIdle();
     // Puts a difficulty in place for the next start; the name is the caption
     // the player chose it by.
     void configure(std::string_view name, Millis showInterval, int baseLength);
@@ -42,7 +40,6 @@ private:
     Board board_;
     RoundTimers timers_;
     Random random_;
-    Sequencer sequencer_;
     Rules rules_;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Phase.h"
+
 #include <array>
 #include <string>
 
@@ -9,13 +11,21 @@ namespace ostrel {
 inline constexpr int kMaxRoundLength = 100;
 
 struct GameState {
-    int level = 0;          // rounds answered in full in this game
-    int baseLength = 0;     // tiles in the first round
+    Phase phase = Phase::Idle;
+    int level = 0;      // rounds answered in full in this game
+    int baseLength = 1; // tiles in the first round; one until a difficulty is chosen
     std::string difficultyName; // UTF-8
-    int stepIndex = 0;      // tiles shown so far in the show, answered so far in the input phase
-    bool awaitingInput = false;
+    int shown = 0;      // tiles of this round shown so far
+    int answered = 0;   // tiles of this round answered so far
 
     int roundLength() const { return level + baseLength; }
+
+    // The tile lit in ShowLit or just darkened in ShowDark; 0 at any other
+    // moment, and in the gap before a round's first tile.
+    int shownTile() const
+    {
+        return phase == Phase::ShowLit || phase == Phase::ShowDark ? tileAt(shown) : 0;
+    }
 
     // Steps are numbered from 1. A step outside the sequence reads as 0 (no
     // tile) and is never written, so no caller can reach outside it.

@@ -1,6 +1,7 @@
 #include "windows/MainWindow.h"
 
 #include "assets/Artwork.h"
+#include "windows/GameEvents.h"
 #include "windows/HelpText.h"
 #include "windows/board/BoardPanel.h"
 #include "windows/board/TileKeys.h"
@@ -44,9 +45,8 @@ MainWindow::MainWindow(SeedSource seedSource)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
-    game_ = std::make_unique<Game>(scheduler_, board_->views(), static_cast<ResultPresenter&>(*this),
-                                   std::move(seedSource));
-    game_->setIdle();
+    events_ = new GameEvents(this);
+    game_ = std::make_unique<Game>(scheduler_, board_->views(), *events_, std::move(seedSource));
     connect(board_, &BoardPanel::tileClicked, this, [this](int tile) { game_->checkClick(tile); });
     createTileKeys();
 
@@ -106,7 +106,7 @@ void MainWindow::createTileKeys()
 void MainWindow::createDialogs()
 {
     result_ = new ResultDialog(this);
-    connect(result_, &ResultDialog::stopRequested, this, [this] { game_->stopGame(); });
+    connect(events_, &GameEvents::gameOver, this, &MainWindow::showResult);
     connect(result_, &ResultDialog::restartRequested, this, [this] { game_->startGame(); });
 
     newGame_ = new NewGameDialog(this);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/Game.h"
-#include "game/ResultPresenter.h"
 #include "windows/QtScheduler.h"
 
 #include <QWidget>
@@ -15,13 +14,14 @@ namespace ostrel {
 
 class AboutBox;
 class BoardPanel;
+class GameEvents;
 class NewGameDialog;
 class ResultDialog;
 
 // The game's window: the skinned frame and title bar, the menu, the board of
 // six tiles and the status bar. It owns the round timers (through the game)
 // and the three dialogs, which it creates once and reuses.
-class MainWindow final : public QWidget, private ResultPresenter {
+class MainWindow final : public QWidget {
     Q_OBJECT
 
 public:
@@ -31,6 +31,8 @@ public:
     ~MainWindow() override;
 
     const Game& game() const { return *game_; }
+    // What the game core reports, as signals.
+    GameEvents* gameEvents() const { return events_; }
     BoardPanel* board() const { return board_; }
     QMenuBar* menuBar() const { return menuBar_; }
     QWidget* clientArea() const { return client_; }
@@ -47,7 +49,7 @@ public slots:
     void openHelp();
 
 private:
-    void showResult(Outcome outcome) override;
+    void showResult(Outcome outcome);
     QWidget* createClient();
     void createMenu();
     void createTileKeys();
@@ -58,6 +60,7 @@ private:
     QWidget* client_ = nullptr;
     BoardPanel* board_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
+    GameEvents* events_ = nullptr;
     std::unique_ptr<Game> game_;
     ResultDialog* result_ = nullptr;
     NewGameDialog* newGame_ = nullptr;

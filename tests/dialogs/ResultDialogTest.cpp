@@ -1,5 +1,5 @@
-// The Result dialog: its controls, the result it shows, and the three-second
-// lock of its buttons, on Qt's real timers.
+// The Result dialog: its controls, the result it shows, and the lock of its
+// buttons, on Qt's real timers.
 
 #include "support/DialogDriver.h"
 #include "support/SkinnedTestMain.h"
@@ -66,10 +66,20 @@ bool buttonsDisabled(ResultDialog& dialog)
     return !button(dialog, kOk)->isEnabled() && !button(dialog, kRestart)->isEnabled();
 }
 
-// Waits, inside the modal loop, for the lock to end; returns how long it took.
+// A lock short enough for tests that only need it to end.
+constexpr std::chrono::milliseconds kShortLock{300};
+
+// Opens the dialog as the main window does and waits until it is on screen.
+bool present(ResultDialog& dialog, int level, const QString& difficulty, Outcome outcome)
+{
+    dialog.present(level, difficulty, outcome);
+    return QTest::qWaitForWindowExposed(&dialog);
+}
+
+// Waits for the lock to end; returns how long it took, or -1.
 qint64 waitForUnlock(ResultDialog& dialog, const QElapsedTimer& sinceShown)
 {
-    if (!QTest::qWaitFor([&] { return buttonsEnabled(dialog); }, 4 * ResultDialog::kLockMs))
+    if (!QTest::qWaitFor([&] { return buttonsEnabled(dialog); }, 10'000 + int(ResultDialog::kLock.count())))
         return -1;
     return sinceShown.elapsed();
 }
@@ -164,24 +174,15 @@ private slots:
 
         // A dialog that showed another game first: nothing of it may linger.
         ResultDialog dialog(nullptr);
-        test::whileModal(dialog, [] {});
-        dialog.present(11, QStringLiteral("Средний"), outcome == Outcome::Won ? Outcome::Lost : Outcome::Won);
+        QVERIFY(present(dialog, 11, QStringLiteral("Средний"), outcome == Outcome::Won ? Outcome::Lost : Outcome::Won));
+        dialog.close();
+        QVERIFY(present(dialog, level, difficulty, outcome));
 
-        QString shownText;
-        int shownBar = -1;
-        QString shownCaption;
-        test::whileModal(dialog, [&] {
-            QLabel* summary = summaryOf(dialog);
-            QVERIFY(summary);
-            shownText = summary->text();
-            shownBar = dialog.findChild<QProgressBar*>()->value();
-            shownCaption = dialog.windowTitle();
-        });
-        dialog.present(level, difficulty, outcome);
-
-        QCOMPARE(shownText, text);
-        QCOMPARE(shownBar, bar);
-        QCOMPARE(shownCaption, caption);
+        QLabel* summary = summaryOf(dialog);
+        QVERIFY(summary);
+        QCOMPARE(summary->text(), text);
+        QCOMPARE(dialog.findChild<QProgressBar*>()->value(), bar);
+        QCOMPARE(dialog.windowTitle(), caption);
     }
 
     // The faces standing in for the classic ones run wider; no line may lose its ends.
@@ -199,21 +200,16 @@ private slots:
         QFETCH(QString, difficulty);
 
         ResultDialog dialog(nullptr);
-        QStringList lines;
+        QVERIFY(present(dialog, level, difficulty, Outcome::Lost));
+        QLabel* summary = summaryOf(dialog);
+        QVERIFY(summary);
+        const QFontMetrics metrics(summary->font());
+        const QStringList lines = summary->text().split(QLatin1Char('\n'));
         int widest = 0;
-        int height = 0;
-        QRect space;
-        test::whileModal(dialog, [&] {
-            QLabel* summary = summaryOf(dialog);
-            QVERIFY(summary);
-            const QFontMetrics metrics(summary->font());
-            lines = summary->text().split(QLatin1Char('\n'));
-            for (const QString& line : lines)
-                widest = std::max(widest, metrics.horizontalAdvance(line));
-            height = metrics.lineSpacing() * int(lines.size());
-            space = summary->contentsRect();
-        });
-        dialog.present(level, difficulty, Outcome::Lost);
+        for (const QString& line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        const int height = metrics.lineSpacing() * int(lines.size());
+        const QRect space = summary->contentsRect();
 
         QCOMPARE(lines.size(), 2);
         QVERIFY2(widest <= space.width(), qPrintable(QStringLiteral("%1 px wide").arg(widest)));
@@ -234,44 +230,28 @@ private slots:
         QFETCH(Input, input);
 
         ResultDialog dialog(nullptr);
-        QSignalSpy stopped(&dialog, &ResultDialog::stopRequested);
         QSignalSpy restarted(&dialog, &ResultDialog::restartRequested);
-        bool stillOpen = false;
-        bool stillLocked = false;
-        test::whileModal(dialog, [&] {
-            QVERIFY(test::activate(dialog));
-            give(dialog, input);
-            QTest::qWait(50); // anything queued by the input gets its turn
-            stillOpen = dialog.isVisible();
-            stillLocked = buttonsDisabled(dialog);
-        });
-        dialog.present(3, QStringLiteral("Лёгкий"), Outcome::Lost);
+        QVERIFY(present(dialog, 3, QStringLiteral("Лёгкий"), Outcome::Lost));
+        QVERIFY(test::activate(dialog));
+        give(dialog, input);
+        QTest::qWait(50); // anything queued by the input gets its turn
 
-        QVERIFY(stillOpen);
-        QVERIFY(stillLocked);
-        QCOMPARE(stopped.count(), 0);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(buttonsDisabled(dialog));
         QCOMPARE(restarted.count(), 0);
     }
 
     void closeBoxWorksDuringTheLock()
     {
         ResultDialog dialog(nullptr);
-        QSignalSpy stopped(&dialog, &ResultDialog::stopRequested);
         QSignalSpy restarted(&dialog, &ResultDialog::restartRequested);
-        QElapsedTimer clock;
-        bool lockedWhenClosed = false;
-        test::whileModal(dialog, [&] {
-            lockedWhenClosed = buttonsDisabled(dialog);
-            test::pressCloseBox(dialog);
-        });
-        clock.start();
-        dialog.present(3, QStringLiteral("Лёгкий"), Outcome::Lost);
+        QVERIFY(present(dialog, 3, QStringLiteral("Лёгкий"), Outcome::Lost));
+        QVERIFY(buttonsDisabled(dialog));
+        test::pressCloseBox(dialog);
 
-        QVERIFY(lockedWhenClosed);
-        QVERIFY(!dialog.isVisible());
+        QTRY_VERIFY(!dialog.isVisible());
+        QVERIFY2(buttonsDisabled(dialog), "the close box waited for the lock");
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QVERIFY2(clock.elapsed() < 1000, "the close box waited for the lock");
-        QCOMPARE(stopped.count(), 0);
         QCOMPARE(restarted.count(), 0);
     }
 
@@ -290,55 +270,56 @@ private slots:
         QFETCH(Input, input);
         QFETCH(bool, restart);
 
-        ResultDialog dialog(nullptr);
-        QSignalSpy stopped(&dialog, &ResultDialog::stopRequested);
+        ResultDialog dialog(nullptr, kShortLock);
         QSignalSpy restarted(&dialog, &ResultDialog::restartRequested);
         bool openWhenSignalled = false;
-        const auto noteOpen = [&] { openWhenSignalled = dialog.isVisible(); };
-        connect(&dialog, &ResultDialog::stopRequested, this, noteOpen);
-        connect(&dialog, &ResultDialog::restartRequested, this, noteOpen);
+        connect(&dialog, &ResultDialog::restartRequested, this, [&] { openWhenSignalled = dialog.isVisible(); });
 
-        // Started before the showing, so the time measured is never short of
-        // the lock's real length, however late the checks get their turn.
         QElapsedTimer sinceShown;
-        qint64 unlockedAfter = -1;
-        test::whileModal(dialog, [&] {
-            QVERIFY(test::activate(dialog));
-            unlockedAfter = waitForUnlock(dialog, sinceShown);
-            give(dialog, input);
-        });
         sinceShown.start();
-        dialog.present(4, QStringLiteral("Средний"), Outcome::Lost);
+        QVERIFY(present(dialog, 4, QStringLiteral("Средний"), Outcome::Lost));
+        QVERIFY(test::activate(dialog));
+        QVERIFY(waitForUnlock(dialog, sinceShown) >= 0);
+        give(dialog, input);
 
-        QVERIFY2(unlockedAfter >= ResultDialog::kLockMs, qPrintable(QString::number(unlockedAfter)));
-        QVERIFY2(unlockedAfter < ResultDialog::kLockMs + 1000, qPrintable(QString::number(unlockedAfter)));
-        QVERIFY(!dialog.isVisible());
+        QTRY_VERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(stopped.count(), restart ? 0 : 1);
         QCOMPARE(restarted.count(), restart ? 1 : 0);
-        QVERIFY(openWhenSignalled);
+        QCOMPARE(openWhenSignalled, restart);
     }
 
-    void aSecondShowingLocksForAFreshThreeSeconds()
+    // The one check of the real lock's length, counted from before the
+    // showing so it is never short of the real length however late the
+    // check gets its turn.
+    void buttonsUnlockAfterThreeSeconds()
     {
         ResultDialog dialog(nullptr);
-        test::whileModal(dialog, [&] { QTest::qWait(500); });
-        dialog.present(1, QStringLiteral("Лёгкий"), Outcome::Lost);
+        QElapsedTimer sinceShown;
+        sinceShown.start();
+        QVERIFY(present(dialog, 4, QStringLiteral("Средний"), Outcome::Lost));
+        QVERIFY(buttonsDisabled(dialog));
+        const qint64 unlockedAfter = waitForUnlock(dialog, sinceShown);
+
+        QVERIFY2(unlockedAfter >= 3000, qPrintable(QString::number(unlockedAfter)));
+        QVERIFY2(unlockedAfter < 3000 + 1000, qPrintable(QString::number(unlockedAfter)));
+    }
+
+    void aSecondShowingLocksAfresh()
+    {
+        constexpr std::chrono::milliseconds lock{1000};
+        ResultDialog dialog(nullptr, lock);
+        QVERIFY(present(dialog, 1, QStringLiteral("Лёгкий"), Outcome::Lost));
+        QTest::qWait(500);
+        dialog.close();
 
         // Had the first showing's lock run on, the buttons would unlock some
-        // 2500 ms into this one.
+        // 500 ms into this one.
         QElapsedTimer sinceShown;
-        bool lockedAtOnce = false;
-        qint64 unlockedAfter = -1;
-        test::whileModal(dialog, [&] {
-            lockedAtOnce = buttonsDisabled(dialog);
-            unlockedAfter = waitForUnlock(dialog, sinceShown);
-        });
         sinceShown.start();
-        dialog.present(2, QStringLiteral("Лёгкий"), Outcome::Lost);
-
-        QVERIFY(lockedAtOnce);
-        QVERIFY2(unlockedAfter >= ResultDialog::kLockMs, qPrintable(QString::number(unlockedAfter)));
+        QVERIFY(present(dialog, 2, QStringLiteral("Лёгкий"), Outcome::Lost));
+        QVERIFY(buttonsDisabled(dialog));
+        const qint64 unlockedAfter = waitForUnlock(dialog, sinceShown);
+        QVERIFY2(unlockedAfter >= lock.count(), qPrintable(QString::number(unlockedAfter)));
     }
 };
 

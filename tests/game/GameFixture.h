@@ -2,36 +2,19 @@
 
 #include "game/Game.h"
 #include "support/FakeBoard.h"
+#include "support/FakeListener.h"
 #include "support/VirtualClock.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 namespace ostrel::testing {
-
-// Records every result shown and can act while the "dialog" is open, as the
-// real Result dialog does with its buttons.
-class FakePresenter final : public ResultPresenter {
-public:
-    void showResult(Outcome outcome) override
-    {
-        outcomes.push_back(outcome);
-        if (whileOpen)
-            whileOpen();
-    }
-
-    std::vector<Outcome> outcomes;
-    std::function<void()> whileOpen;
-};
 
 inline constexpr std::uint32_t kFixedSeed = 0x12345678;
 
 class GameFixture : public ::testing::Test {
 protected:
-    GameFixture() { game.setIdle(); }
-
     void start(const Difficulty& difficulty)
     {
         game.configure(difficulty);
@@ -42,7 +25,7 @@ protected:
     std::vector<int> watchShow()
     {
         std::vector<int> shown;
-        while (!game.state().awaitingInput) {
+        while (game.state().phase != Phase::Input) {
             EXPECT_TRUE(clock.fireNext()) << "the show stopped before the input phase";
             if (::testing::Test::HasFailure())
                 break;
@@ -64,9 +47,9 @@ protected:
 
     FakeBoard board;
     VirtualClock clock;
-    FakePresenter presenter;
+    FakeListener listener;
     std::uint32_t seed = kFixedSeed;
-    Game game{clock, board.views(), presenter, [this] { return seed; }};
+    Game game{clock, board.views(), listener, [this] { return seed; }};
 };
 
 } // namespace ostrel::testing

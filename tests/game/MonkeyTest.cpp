@@ -22,7 +22,6 @@ protected:
         if (const char* fromEnv = std::getenv("OSTREL_MONKEY_SEED"))
             monkeySeed_ = static_cast<std::uint64_t>(std::strtoull(fromEnv, nullptr, 0));
         rng_.seed(monkeySeed_);
-        presenter.whileOpen = [this] { onResult(); };
     }
 
     void step();
@@ -40,6 +39,7 @@ private:
     std::deque<std::string> trace_;
     bool running_ = false;
     int lastLevel_ = 0;
+    std::size_t resultsSeen_ = 0;
 };
 
 void Monkey::note(std::string event)
@@ -56,26 +56,33 @@ void Monkey::startGame()
     lastLevel_ = 0;
 }
 
-// What the player does in the result dialog: close it, OK, or play again.
+// What the player does in the result dialog, which holds the board until it
+// closes: close it, OK, or play again.
 void Monkey::onResult()
 {
-    running_ = false;
     switch (pick(0, 2)) {
     case 0: note("result closed"); break;
-    case 1: note("result OK"); game.stopGame(); break;
+    case 1: note("result OK"); break;
     default: note("result restart"); startGame(); break;
     }
 }
 
 void Monkey::step()
 {
+    if (listener.outcomes.size() > resultsSeen_) {
+        ++resultsSeen_;
+        onResult();
+        return;
+    }
     const int roll = pick(0, 99);
     if (roll < 30) {
         // Mostly the right tile, so rounds grow long enough to matter.
         const GameState& s = game.state();
-        const int tile = pick(0, 9) < 8 ? s.tileAt(s.stepIndex + 1) : pick(-1, 8);
+        const int tile = pick(0, 9) < 8 ? s.tileAt(s.answered + 1) : pick(-1, 8);
         note("click " + std::to_string(tile));
         game.checkClick(tile);
+        if (listener.outcomes.size() > resultsSeen_)
+            running_ = false;
     } else if (roll < 32) {
         const Difficulty& d = kDifficulties[static_cast<std::size_t>(pick(0, 2))];
         const int baseLength = pick(0, 9) == 0 ? pick(90, 100) : d.baseLength;
@@ -125,15 +132,23 @@ void Monkey::check()
         return fail("a tile is lit outside the show");
     if (!board.allLook(Look::Input) && !board.allLook(Look::Passive))
         return fail("tiles wear different looks");
-    if (board.allLook(Look::Input) != s.awaitingInput)
+    if (board.allLook(Look::Input) != (s.phase == Phase::Input))
         return fail("input look does not match the player's turn");
+    if (t.waitStarting.isEnabled() != (s.phase == Phase::Pause) || t.startShow.isEnabled() != (s.phase == Phase::ShowDark) ||
+        t.stopShow.isEnabled() != (s.phase == Phase::ShowLit))
+        return fail("the running timer does not match the phase");
+    if (running_ == (s.phase == Phase::Idle || s.phase == Phase::Over))
+        return fail("phase does not match whether a game runs");
+    if (listener.lastPhase != s.phase || listener.lastTile != s.shownTile())
+        return fail("the listener did not hear the latest phase");
+    listener.events.clear(); // a million events' worth would only take memory
     if (!board.allEnabled(running_))
         return fail(running_ ? "tiles disabled during a game" : "tiles enabled while idle or over");
-    if (s.stepIndex < 0 || s.stepIndex > s.roundLength())
-        return fail("step index outside the round");
+    if (s.shown < 0 || s.shown > s.roundLength() || s.answered < 0 || s.answered > s.roundLength())
+        return fail("step count outside the round");
     if (s.roundLength() > kMaxRoundLength)
         return fail("round longer than the sequence");
-    const int filled = s.awaitingInput ? s.roundLength() : (t.stopShow.isEnabled() ? s.stepIndex : 0);
+    const int filled = s.phase == Phase::Input ? s.roundLength() : (t.stopShow.isEnabled() ? s.shown : 0);
     for (int step = 1; step <= filled; ++step)
         if (s.tileAt(step) < 1 || s.tileAt(step) > kTileCount)
             return fail("sequence entry " + std::to_string(step) + " is not a tile");
@@ -150,7 +165,7 @@ TEST_F(Monkey, MillionRandomEventsKeepEveryInvariant)
         if (HasFatalFailure())
             return;
     }
-    EXPECT_FALSE(presenter.outcomes.empty()); // games really ended along the way
+    EXPECT_FALSE(listener.outcomes.empty()); // games really ended along the way
 }
 
 } // namespace

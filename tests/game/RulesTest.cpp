@@ -1,5 +1,8 @@
 #include "GameFixture.h"
 
+#include <string>
+#include <utility>
+
 namespace ostrel::testing {
 namespace {
 
@@ -42,10 +45,11 @@ TEST_F(GameFixture, ClicksOutsideTheInputPhaseChangeNothing)
         clock.advanceTo(t);
         game.checkClick(1);
         game.checkClick(9);
-        EXPECT_EQ(game.state().stepIndex, t < 1400ms ? 0 : 1) << "at " << t.count();
+        EXPECT_EQ(game.state().shown, t < 1400ms ? 0 : 1) << "at " << t.count();
+        EXPECT_EQ(game.state().answered, 0);
         EXPECT_EQ(game.state().level, 0);
     }
-    EXPECT_TRUE(presenter.outcomes.empty());
+    EXPECT_TRUE(listener.outcomes.empty());
 }
 
 TEST_F(GameFixture, AnsweredRoundStartsALongerOneAfterThePause)
@@ -53,13 +57,39 @@ TEST_F(GameFixture, AnsweredRoundStartsALongerOneAfterThePause)
     start(kEasy);
     answer(watchShow());
     EXPECT_EQ(game.state().level, 1);
-    EXPECT_FALSE(game.state().awaitingInput);
+    EXPECT_NE(game.state().phase, Phase::Input);
     EXPECT_TRUE(board.allLook(Look::Passive));
     EXPECT_TRUE(game.timers().waitStarting.isEnabled());
     const TimePoint roundBegin = clock.now();
     EXPECT_EQ(watchShow().size(), 3u);
     EXPECT_EQ(clock.now() - roundBegin, 1000ms + 3 * 400ms * 3);
-    EXPECT_TRUE(presenter.outcomes.empty());
+    EXPECT_TRUE(listener.outcomes.empty());
+}
+
+TEST_F(GameFixture, ListenerHearsEveryPhaseInTheTickThatChangesTheBoard)
+{
+    seed = 0; // draws tile 1 twice
+    listener.events.clear();
+    start(kEasy);
+    std::vector<std::vector<std::string>> heard{std::exchange(listener.events, {})};
+    while (clock.fireNext())
+        heard.push_back(std::exchange(listener.events, {}));
+    answer({1, 1});
+    heard.push_back(std::exchange(listener.events, {}));
+    game.stopGame();
+    heard.push_back(std::exchange(listener.events, {}));
+
+    const std::vector<std::vector<std::string>> expected{
+        {"phase Pause 0"},
+        {"phase ShowDark 0"}, // the gap before the first tile
+        {"phase ShowLit 1"},
+        {"phase ShowDark 1"},
+        {"phase ShowLit 1"},
+        {"phase Input 0"},
+        {"press 1", "press 1", "phase Pause 0"},
+        {"phase Idle 0"},
+    };
+    EXPECT_EQ(heard, expected);
 }
 
 class WrongClick : public GameFixture, public ::testing::WithParamInterface<int> {};
@@ -70,11 +100,14 @@ TEST_P(WrongClick, EndsTheGameAndShowsTheResult)
     start(kDifficulties[2]);
     const auto shown = watchShow();
     answer(std::vector<int>(shown.begin(), shown.begin() + wrongAt));
+    listener.events.clear();
     game.checkClick(wrongTile(shown[static_cast<std::size_t>(wrongAt)]));
 
-    EXPECT_EQ(presenter.outcomes, std::vector<Outcome>{Outcome::Lost});
+    EXPECT_EQ(listener.outcomes, std::vector<Outcome>{Outcome::Lost});
+    EXPECT_EQ(listener.events, (std::vector<std::string>{"phase Over 0", "over lost"}));
+    EXPECT_EQ(game.state().phase, Phase::Over);
     EXPECT_EQ(game.state().level, 0);
-    EXPECT_FALSE(game.state().awaitingInput);
+    EXPECT_NE(game.state().phase, Phase::Input);
     EXPECT_TRUE(board.allEnabled(false));
     EXPECT_TRUE(board.allLook(Look::Passive));
     EXPECT_TRUE(allTimersDisabled(game.timers()));
@@ -90,7 +123,7 @@ TEST_F(GameFixture, OutOfRangeClickCountsAsWrong)
     start(kEasy);
     watchShow();
     game.checkClick(0);
-    EXPECT_EQ(presenter.outcomes, std::vector<Outcome>{Outcome::Lost});
+    EXPECT_EQ(listener.outcomes, std::vector<Outcome>{Outcome::Lost});
 }
 
 TEST_F(GameFixture, RestartFromTheResultBeginsAFreshGameWithTheSameDifficulty)
@@ -98,11 +131,11 @@ TEST_F(GameFixture, RestartFromTheResultBeginsAFreshGameWithTheSameDifficulty)
     start(kDifficulties[1]);
     answer(watchShow());
     const auto shown = watchShow();
-    presenter.whileOpen = [this] {
-        seed = 0xFFFFFFFF;
-        game.startGame();
-    };
     game.checkClick(wrongTile(shown.front()));
+    ASSERT_EQ(listener.outcomes, std::vector<Outcome>{Outcome::Lost});
+    // The result's restart comes once the press that ended the game is over.
+    seed = 0xFFFFFFFF;
+    game.startGame();
 
     EXPECT_EQ(game.state().level, 0);
     EXPECT_EQ(game.state().difficultyName, "Средний");
@@ -123,7 +156,7 @@ TEST_F(GameFixture, StartGameDuringTheShowCancelsItAndPausesAfresh)
     ASSERT_EQ(board.litTiles().size(), 1u);
     game.startGame();
     EXPECT_TRUE(board.litTiles().empty());
-    EXPECT_EQ(game.state().stepIndex, 0);
+    EXPECT_EQ(game.state().shown, 0);
     clock.advanceTo(1500ms + 1000ms + 399ms);
     EXPECT_TRUE(board.litTiles().empty());
     clock.advanceTo(1500ms + 1000ms + 400ms);
@@ -164,15 +197,21 @@ TEST_P(LongestRound, AnsweredInFullWinsTheGame)
     for (int round = 0; round < rounds; ++round) {
         const auto shown = watchShow();
         ASSERT_EQ(shown.size(), static_cast<std::size_t>(baseLength + round));
-        ASSERT_TRUE(presenter.outcomes.empty());
+        ASSERT_TRUE(listener.outcomes.empty());
+        listener.events.clear();
         answer(shown);
     }
-    EXPECT_EQ(presenter.outcomes, std::vector<Outcome>{Outcome::Won});
+    EXPECT_EQ(listener.outcomes, std::vector<Outcome>{Outcome::Won});
+    // The winning press counts before the game ends.
+    ASSERT_GE(listener.events.size(), 3u);
+    const std::vector<std::string> last(listener.events.end() - 3, listener.events.end());
+    EXPECT_EQ(last, (std::vector<std::string>{"press " + std::to_string(game.state().tileAt(kMaxRoundLength)),
+                                              "phase Over 0", "over won"}));
     EXPECT_EQ(game.state().level, rounds);
     EXPECT_TRUE(allTimersDisabled(game.timers()));
     EXPECT_TRUE(board.allEnabled(false));
     game.checkClick(1);
-    EXPECT_EQ(presenter.outcomes.size(), 1u);
+    EXPECT_EQ(listener.outcomes.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(BaseLengths, LongestRound, ::testing::Values(100, 96));

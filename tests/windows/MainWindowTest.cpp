@@ -1,6 +1,8 @@
 #include "windows/MainWindow.h"
+#include "windows/GameEvents.h"
 #include "windows/board/BoardPanel.h"
 #include "windows/dialogs/NewGameDialog.h"
+#include "windows/dialogs/ResultDialog.h"
 #include "windows/skin/Skin.h"
 #include "windows/skin/SkinBevel.h"
 #include "windows/skin/SkinSection.h"
@@ -33,6 +35,7 @@ private slots:
     void ctrlNOpensNewGame();
     void tileClickDuringInputReachesTheRules();
     void tileLookFollowsThePhase();
+    void wrongClickReturnsWithTheResultOpen();
     void tileKeysFollowTheBoardLayout_data();
     void tileKeysFollowTheBoardLayout();
     void tileKeysDoNothingWhileIdle();
@@ -152,7 +155,7 @@ void MainWindowTest::ctrlNOpensNewGame()
 void MainWindowTest::tileClickDuringInputReachesTheRules()
 {
     emit window_->newGameDialog()->startRequested(QStringLiteral("Проверка"), 10, 1);
-    QTRY_VERIFY_WITH_TIMEOUT(window_->game().state().awaitingInput, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(window_->game().state().phase == ostrel::Phase::Input, 5000);
     const int shown = window_->game().state().tileAt(1);
     QTest::mouseClick(window_->board()->tile(shown), Qt::LeftButton);
     QCOMPARE(window_->game().state().level, 1);
@@ -164,9 +167,26 @@ void MainWindowTest::tileLookFollowsThePhase()
     for (int n = 1; n <= 6; ++n)
         QVERIFY(window_->board()->tile(n)->isEnabled());
     QCOMPARE(sectionOf(window_->board()->tile(1)), SkinSection::WebButton);
-    QTRY_VERIFY_WITH_TIMEOUT(window_->game().state().awaitingInput, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(window_->game().state().phase == ostrel::Phase::Input, 5000);
     for (int n = 1; n <= 6; ++n)
         QCOMPARE(sectionOf(window_->board()->tile(n)), SkinSection::SpeedButton);
+}
+
+void MainWindowTest::wrongClickReturnsWithTheResultOpen()
+{
+    emit window_->newGameDialog()->startRequested(QStringLiteral("Проверка"), 10, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(window_->game().state().phase == ostrel::Phase::Input, 5000);
+    QSignalSpy over(window_->gameEvents(), &ostrel::GameEvents::gameOver);
+    const int wrong = window_->game().state().tileAt(1) % 6 + 1;
+    QTest::mouseClick(window_->board()->tile(wrong), Qt::LeftButton);
+
+    // The click is over, and the result is up, modal to the game's window.
+    QCOMPARE(over.count(), 1);
+    QCOMPARE(over.front().front().value<ostrel::Outcome>(), ostrel::Outcome::Lost);
+    QCOMPARE(window_->game().state().phase, ostrel::Phase::Over);
+    const ostrel::ResultDialog* result = window_->resultDialog();
+    QVERIFY(result->isVisible());
+    QCOMPARE(result->windowModality(), Qt::WindowModal);
 }
 
 void MainWindowTest::tileKeysFollowTheBoardLayout_data()

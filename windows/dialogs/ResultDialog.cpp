@@ -22,7 +22,7 @@ const QString kCaption = QStringLiteral("Результат игры");
 
 } // namespace
 
-ResultDialog::ResultDialog(QWidget* parent)
+ResultDialog::ResultDialog(QWidget* parent, std::chrono::milliseconds lock)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(kCaption);
@@ -56,10 +56,7 @@ ResultDialog::ResultDialog(QWidget* parent)
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setGeometry(155, 80, 174, 25);
     setSection(*okButton_, SkinSection::Button);
-    connect(okButton_, &QPushButton::clicked, this, [this] {
-        emit stopRequested();
-        accept();
-    });
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     restartButton_ = new QPushButton(QStringLiteral("Попробовать ещё"), this);
     restartButton_->setGeometry(155, 112, 174, 25);
@@ -74,7 +71,7 @@ ResultDialog::ResultDialog(QWidget* parent)
     // must never be shorter than promised.
     unlockTimer_.setSingleShot(true);
     unlockTimer_.setTimerType(Qt::PreciseTimer);
-    unlockTimer_.setInterval(kLockMs);
+    unlockTimer_.setInterval(lock);
     connect(&unlockTimer_, &QTimer::timeout, this, [this] { setButtonsEnabled(true); });
 }
 
@@ -88,7 +85,7 @@ void ResultDialog::present(int level, const QString& difficultyName, Outcome out
     bar_->setValue(std::clamp(level, 0, kBarMaximum));
     // A win keeps the two lines of the result and says so in the title bar.
     setWindowTitle(outcome == Outcome::Won ? kCaption + QStringLiteral(": победа!") : kCaption);
-    exec();
+    open();
 }
 
 void ResultDialog::setButtonsEnabled(bool enabled)

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "game/ResultPresenter.h"
+#include "game/Outcome.h"
 
 #include <QDialog>
 #include <QTimer>
+
+#include <chrono>
 
 class QLabel;
 class QProgressBar;
@@ -12,25 +14,27 @@ class QPushButton;
 namespace ostrel {
 
 // Reports the end of a game: rounds completed, difficulty, a bar out of 20,
-// and the choice to stop or to play again. Its buttons stay locked for the
-// first three seconds of every showing, so the clicks of a player still busy
-// with the board cannot dismiss the result unseen.
+// and the choice to leave it there or to play again. Its buttons stay locked
+// for the first three seconds of every showing, so the clicks of a player
+// still busy with the board cannot dismiss the result unseen.
 class ResultDialog final : public QDialog {
     Q_OBJECT
 
 public:
     static constexpr QSize kClientSize{350, 144};
-    static constexpr int kLockMs = 3000;
+    static constexpr std::chrono::milliseconds kLock{3000};
     static constexpr int kBarMaximum = 20;
 
-    explicit ResultDialog(QWidget* parent);
+    // `lock` is how long the buttons stay locked; only tests shorten it.
+    explicit ResultDialog(QWidget* parent, std::chrono::milliseconds lock = kLock);
 
-    // Fills in the result and shows the dialog modally; returns once it is closed.
+    // Fills in the result and opens the dialog, modal to its window; returns at once.
     void present(int level, const QString& difficultyName, Outcome outcome);
 
 signals:
-    void stopRequested();    // "OK", or Esc once the lock is over
-    void restartRequested(); // "Попробовать ещё", or Enter once the lock is over
+    // "Попробовать ещё", or Enter once the lock is over; sent before the
+    // dialog closes. "OK" and Esc only close it: the game is already over.
+    void restartRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -29,12 +29,12 @@ TEST_P(ShowTimeline, LightsEachTileAtItsNominalTimeOneAtATime)
 
     std::vector<TimePoint> lit, dark;
     std::vector<int> shown;
-    while (!game.state().awaitingInput) {
+    while (game.state().phase != Phase::Input) {
         const bool wasLit = !board.litTiles().empty();
         ASSERT_TRUE(clock.fireNext());
         ASSERT_LE(enabledTimers(game.timers()), 1);
         ASSERT_LE(board.litTiles().size(), 1u);
-        ASSERT_TRUE(game.state().awaitingInput || board.allLook(Look::Passive));
+        ASSERT_TRUE(game.state().phase == Phase::Input || board.allLook(Look::Passive));
         const bool isLit = !board.litTiles().empty();
         if (isLit && !wasLit) {
             lit.push_back(clock.now() - begin);
@@ -52,7 +52,7 @@ TEST_P(ShowTimeline, LightsEachTileAtItsNominalTimeOneAtATime)
     }
     EXPECT_EQ(clock.now() - begin, 1000ms + 3 * interval * length);
     EXPECT_TRUE(board.allLook(Look::Input));
-    EXPECT_EQ(game.state().stepIndex, 0);
+    EXPECT_EQ(game.state().answered, 0);
     EXPECT_EQ(enabledTimers(game.timers()), 0);
     for (int k = 1; k <= length; ++k)
         EXPECT_EQ(game.state().tileAt(k), shown[k - 1]) << "step " << k;
@@ -84,7 +84,7 @@ TEST_F(GameFixture, RepeatedTileLightsAgainAfterTheDarkGap)
     seed = 0;
     start(kDifficulties[0]);
     std::vector<std::pair<TimePoint, std::vector<int>>> changes;
-    while (!game.state().awaitingInput) {
+    while (game.state().phase != Phase::Input) {
         ASSERT_TRUE(clock.fireNext());
         changes.emplace_back(clock.now(), board.litTiles());
     }
