@@ -6,7 +6,6 @@
 //   ostrel-long-round [--interval MS] [--length TILES]
 
 #include "windows/MainWindow.h"
-#include "windows/dialogs/NewGameDialog.h"
 #include "windows/skin/Skin.h"
 
 #include <QApplication>
@@ -40,7 +39,7 @@ int main(int argc, char* argv[])
 
     auto* start = new QShortcut(QKeySequence(Qt::Key_F9), &window);
     QObject::connect(start, &QShortcut::activated, &window, [&window, interval, length] {
-        emit window.newGameDialog()->startRequested(QStringLiteral("Нереальный"), interval, length);
+        window.startGame({"Нереальный", ostrel::Millis{interval}, length});
     });
 
     window.show();

@@ -13,6 +13,8 @@ struct Difficulty {
     std::string_view name; // UTF-8, as the player reads it
     Millis showInterval;
     int baseLength;
+
+    bool operator==(const Difficulty&) const = default;
 };
 
 inline constexpr std::array<Difficulty, 3> kDifficulties{{

@@ -12,18 +12,13 @@ Game::Game(Scheduler& scheduler, const Board::Tiles& tiles, GameListener& listen
 {
 }
 
-void Game::configure(std::string_view name, Millis showInterval, int baseLength)
-{
-    state_.difficultyName = name;
-    // A first round needs at least one tile and must fit in the sequence.
-    state_.baseLength = std::clamp(baseLength, 1, kMaxRoundLength);
-    timers_.startShow.setInterval(showInterval);
-    timers_.stopShow.setInterval(showInterval * 2);
-}
-
 void Game::configure(const Difficulty& difficulty)
 {
-    configure(difficulty.name, difficulty.showInterval, difficulty.baseLength);
+    state_.difficultyName = difficulty.name;
+    // A first round needs at least one tile and must fit in the sequence.
+    state_.baseLength = std::clamp(difficulty.baseLength, 1, kMaxRoundLength);
+    timers_.startShow.setInterval(difficulty.showInterval);
+    timers_.stopShow.setInterval(difficulty.showInterval * 2);
 }
 
 } // namespace ostrel

@@ -9,8 +9,6 @@
 #include "game/Rules.h"
 #include "game/Scheduler.h"
 
-#include <string_view>
-
 namespace ostrel {
 
 // The whole game core wired together over a board of six tile views. It
@@ -23,9 +21,7 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // Puts a difficulty in place for the next start; the name is the caption
-    // the player chose it by.
-    void configure(std::string_view name, Millis showInterval, int baseLength);
+    // Puts a difficulty in place for the next start.
     void configure(const Difficulty& difficulty);
 
     void startGame() { rules_.startGame(); }

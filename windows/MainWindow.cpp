@@ -110,11 +110,7 @@ void MainWindow::createDialogs()
     connect(result_, &ResultDialog::restartRequested, this, [this] { game_->startGame(); });
 
     newGame_ = new NewGameDialog(this);
-    connect(newGame_, &NewGameDialog::startRequested, this,
-            [this](const QString& name, int showIntervalMs, int baseLength) {
-                game_->configure(name.toStdString(), Millis{showIntervalMs}, baseLength);
-                game_->startGame();
-            });
+    connect(newGame_, &NewGameDialog::startRequested, this, &MainWindow::startGame);
 
     about_ = new AboutBox(this);
 }
@@ -123,6 +119,12 @@ void MainWindow::showResult(Outcome outcome)
 {
     const GameState& state = game_->state();
     result_->present(state.level, QString::fromStdString(state.difficultyName), outcome);
+}
+
+void MainWindow::startGame(const Difficulty& difficulty)
+{
+    game_->configure(difficulty);
+    game_->startGame();
 }
 
 void MainWindow::openNewGame()

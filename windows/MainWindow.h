@@ -44,6 +44,8 @@ public:
     void centreOnScreen();
 
 public slots:
+    // What "Старт" in the New game dialog does.
+    void startGame(const ostrel::Difficulty& difficulty);
     void openNewGame();
     void openAbout();
     void openHelp();

@@ -29,6 +29,17 @@ QString checkedCaption(NewGameDialog& dialog)
     return {};
 }
 
+// The difficulty in the dialog's index-th start signal.
+Difficulty sent(const QSignalSpy& started, qsizetype index)
+{
+    return started.at(index).at(0).value<Difficulty>();
+}
+
+QString nameOf(const Difficulty& difficulty)
+{
+    return QString::fromUtf8(difficulty.name.data(), qsizetype(difficulty.name.size()));
+}
+
 int checkedCount(NewGameDialog& dialog)
 {
     int count = 0;
@@ -114,9 +125,9 @@ private slots:
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
 
         QCOMPARE(started.count(), 1);
-        QCOMPARE(started.at(0).at(0).toString(), choice);
-        QCOMPARE(started.at(0).at(1).toInt(), showIntervalMs);
-        QCOMPARE(started.at(0).at(2).toInt(), baseLength);
+        QCOMPARE(nameOf(sent(started, 0)), choice);
+        QCOMPARE(sent(started, 0).showInterval.count(), showIntervalMs);
+        QCOMPARE(sent(started, 0).baseLength, baseLength);
         QVERIFY(openWhenStarted);
     }
 
@@ -130,7 +141,7 @@ private slots:
         });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
         QCOMPARE(started.count(), 1);
-        QCOMPARE(started.at(0).at(0).toString(), kEasy);
+        QCOMPARE(nameOf(sent(started, 0)), kEasy);
     }
 
     void theLastChoiceIsCheckedOnTheNextOpening()
@@ -153,8 +164,8 @@ private slots:
 
         QCOMPARE(checkedOnReopening, kUnreal);
         QCOMPARE(started.count(), 2);
-        QCOMPARE(started.at(1).at(0).toString(), kUnreal);
-        QCOMPARE(started.at(1).at(1).toInt(), 100);
+        QCOMPARE(nameOf(sent(started, 1)), kUnreal);
+        QCOMPARE(sent(started, 1).showInterval.count(), 100);
     }
 
     void closeBoxStartsNothing()
@@ -199,7 +210,7 @@ private slots:
         // Enter then starts what the arrows chose.
         test::pressKey(dialog, Qt::Key_Return);
         QCOMPARE(started.count(), 1);
-        QCOMPARE(started.at(0).at(0).toString(), checked);
+        QCOMPARE(nameOf(sent(started, 0)), checked);
     }
 };
 

@@ -87,7 +87,7 @@ void Monkey::step()
         const Difficulty& d = kDifficulties[static_cast<std::size_t>(pick(0, 2))];
         const int baseLength = pick(0, 9) == 0 ? pick(90, 100) : d.baseLength;
         note("new game " + std::string(d.name) + " base " + std::to_string(baseLength));
-        game.configure(d.name, d.showInterval, baseLength);
+        game.configure({d.name, d.showInterval, baseLength});
         startGame();
     } else if (roll < 33) {
         note("restart");

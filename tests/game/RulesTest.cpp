@@ -191,7 +191,7 @@ class LongestRound : public GameFixture, public ::testing::WithParamInterface<in
 TEST_P(LongestRound, AnsweredInFullWinsTheGame)
 {
     const int baseLength = GetParam();
-    game.configure("Проверка", 100ms, baseLength);
+    game.configure({"Проверка", 100ms, baseLength});
     game.startGame();
     const int rounds = kMaxRoundLength - baseLength + 1;
     for (int round = 0; round < rounds; ++round) {
@@ -218,9 +218,9 @@ INSTANTIATE_TEST_SUITE_P(BaseLengths, LongestRound, ::testing::Values(100, 96));
 
 TEST_F(GameFixture, ConfigureKeepsTheFirstRoundInsideTheSequence)
 {
-    game.configure("x", 100ms, 0);
+    game.configure({"x", 100ms, 0});
     EXPECT_EQ(game.state().baseLength, 1);
-    game.configure("x", 100ms, 5000);
+    game.configure({"x", 100ms, 5000});
     EXPECT_EQ(game.state().baseLength, kMaxRoundLength);
 }
 

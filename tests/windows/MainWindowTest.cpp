@@ -154,7 +154,7 @@ void MainWindowTest::ctrlNOpensNewGame()
 
 void MainWindowTest::tileClickDuringInputReachesTheRules()
 {
-    emit window_->newGameDialog()->startRequested(QStringLiteral("Проверка"), 10, 1);
+    window_->startGame({"Проверка", ostrel::Millis{10}, 1});
     QTRY_VERIFY_WITH_TIMEOUT(window_->game().state().phase == ostrel::Phase::Input, 5000);
     const int shown = window_->game().state().tileAt(1);
     QTest::mouseClick(window_->board()->tile(shown), Qt::LeftButton);
@@ -163,7 +163,7 @@ void MainWindowTest::tileClickDuringInputReachesTheRules()
 
 void MainWindowTest::tileLookFollowsThePhase()
 {
-    emit window_->newGameDialog()->startRequested(QStringLiteral("Проверка"), 10, 1);
+    window_->startGame({"Проверка", ostrel::Millis{10}, 1});
     for (int n = 1; n <= 6; ++n)
         QVERIFY(window_->board()->tile(n)->isEnabled());
     QCOMPARE(sectionOf(window_->board()->tile(1)), SkinSection::WebButton);
@@ -174,7 +174,7 @@ void MainWindowTest::tileLookFollowsThePhase()
 
 void MainWindowTest::wrongClickReturnsWithTheResultOpen()
 {
-    emit window_->newGameDialog()->startRequested(QStringLiteral("Проверка"), 10, 1);
+    window_->startGame({"Проверка", ostrel::Millis{10}, 1});
     QTRY_VERIFY_WITH_TIMEOUT(window_->game().state().phase == ostrel::Phase::Input, 5000);
     QSignalSpy over(window_->gameEvents(), &ostrel::GameEvents::gameOver);
     const int wrong = window_->game().state().tileAt(1) % 6 + 1;
@@ -218,7 +218,7 @@ void MainWindowTest::tileKeysFollowTheBoardLayout()
     QFETCH(QString, text);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, tile);
-    emit window_->newGameDialog()->startRequested(QStringLiteral("Проверка"), 400, 2);
+    window_->startGame({"Проверка", ostrel::Millis{400}, 2});
     QSignalSpy clicks(window_->board(), &ostrel::BoardPanel::tileClicked);
     window_->activateWindow();
     QTest::sendKeyEvent(QTest::Press, window_.get(), Qt::Key(key), text, modifiers);

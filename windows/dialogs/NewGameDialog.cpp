@@ -1,6 +1,5 @@
 #include "windows/dialogs/NewGameDialog.h"
 
-#include "game/Difficulty.h"
 #include "windows/dialogs/DialogPlacement.h"
 #include "windows/skin/SkinFonts.h"
 #include "windows/skin/SkinSection.h"
@@ -73,8 +72,7 @@ void NewGameDialog::start()
     QAbstractButton* checked = choices_->checkedButton();
     if (!checked)
         return;
-    const Difficulty& difficulty = kDifficulties[static_cast<std::size_t>(choices_->id(checked))];
-    emit startRequested(checked->text(), static_cast<int>(difficulty.showInterval.count()), difficulty.baseLength);
+    emit startRequested(kDifficulties[static_cast<std::size_t>(choices_->id(checked))]);
     accept();
 }
 

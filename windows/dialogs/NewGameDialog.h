@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Difficulty.h"
+
 #include <QDialog>
 
 class QButtonGroup;
@@ -18,10 +20,9 @@ public:
     explicit NewGameDialog(QWidget* parent);
 
 signals:
-    // "Старт" was pressed; sent before the dialog closes. The name is the
-    // checked button's caption, the intervals and length come from the
-    // difficulty table of the game core.
-    void startRequested(const QString& difficultyName, int showIntervalMs, int baseLength);
+    // "Старт" was pressed with this row of the difficulty table checked;
+    // sent before the dialog closes.
+    void startRequested(const ostrel::Difficulty& difficulty);
 
 protected:
     void showEvent(QShowEvent* event) override;
