@@ -1,12 +1,13 @@
 // Starts the game the way a desktop does from its menu entry: the entry's
-// Exec line, looked up in PATH. The window that appears must carry the window
-// class the entry names (or the desktop cannot match the window to its entry
-// and icon), belong to the installed binary, and closing it must end the
-// program cleanly.
+// Exec line, whose program is named by its full path. The entry belongs to a
+// tree unpacked below ROOT, so that path is taken below ROOT. The window that
+// appears must carry the window class the entry names (or the desktop cannot
+// match the window to its entry and icon), belong to that program, and
+// closing it must end the program cleanly.
 //
-//   packaging_desktop_launch [gtest options] ENTRY.desktop BIN_DIR
+//   packaging_desktop_launch [gtest options] ENTRY.desktop ROOT
 //
-// Run inside x11-session.sh, with BIN_DIR first in PATH.
+// Run inside x11-session.sh.
 
 #include "tests/e2e/driver/Properties.h"
 #include "tests/e2e/driver/XDriver.h"
@@ -29,7 +30,7 @@ using namespace ostrel::xdriver;
 namespace {
 
 std::filesystem::path g_entryPath;
-std::filesystem::path g_binDir;
+std::filesystem::path g_root;
 
 constexpr auto kMainWindowTimeout = 15s;
 constexpr auto kExitTimeout = 5s;
@@ -88,9 +89,14 @@ TEST(DesktopLaunch, EntryStartsTheInstalledProgramWhoseWindowMatchesTheEntry)
 {
     const auto entry = readDesktopEntry(g_entryPath);
     ASSERT_TRUE(entry.contains("Exec")) << g_entryPath << " has no Exec key";
+    ASSERT_TRUE(entry.contains("TryExec")) << g_entryPath << " has no TryExec key";
     ASSERT_TRUE(entry.contains("StartupWMClass")) << g_entryPath << " has no StartupWMClass key";
-    const auto argv = execArguments(entry.at("Exec"));
+    auto argv = execArguments(entry.at("Exec"));
     ASSERT_FALSE(argv.empty()) << "empty Exec line";
+    const std::filesystem::path program = argv.front();
+    ASSERT_TRUE(program.is_absolute()) << "Exec names " << program << ", not a full path";
+    ASSERT_EQ(entry.at("TryExec"), argv.front()) << "TryExec differs from Exec's program";
+    argv.front() = (g_root / program.relative_path()).string();
 
     Connection display;
     Process game = Process::launch(argv);
@@ -108,9 +114,8 @@ TEST(DesktopLaunch, EntryStartsTheInstalledProgramWhoseWindowMatchesTheEntry)
                                     << kMainWindowTimeout.count() << " s; windows:\n"
                                     << describeWindows(display);
 
-    // A binary from the build tree found first in PATH would pass everything else.
     const auto exe = std::filesystem::read_symlink("/proc/" + std::to_string(game.pid()) + "/exe");
-    EXPECT_EQ(exe.parent_path(), std::filesystem::canonical(g_binDir)) << "Exec started " << exe;
+    EXPECT_EQ(exe, std::filesystem::canonical(argv.front())) << "Exec started " << exe;
 
     EXPECT_EQ(windowClass(display, window->client).value_or("(none)"), entry.at("StartupWMClass"))
         << "the window class the program sets differs from the entry's StartupWMClass";
@@ -127,10 +132,10 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     if (argc != 3) {
-        std::cerr << "usage: " << argv[0] << " [gtest options] ENTRY.desktop BIN_DIR\n";
+        std::cerr << "usage: " << argv[0] << " [gtest options] ENTRY.desktop ROOT\n";
         return 2;
     }
     g_entryPath = argv[1];
-    g_binDir = argv[2];
+    g_root = argv[2];
     return RUN_ALL_TESTS();
 }

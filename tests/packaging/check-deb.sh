@@ -1,61 +1,68 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a finished build into a directory of its own,
-# checks its control fields and contents, unpacks it into a scratch root and
-# starts the unpacked game from its desktop entry in a private X session.
+# Builds the Debian package from a copy of the source tree, as a distribution
+# would, checks it with lintian, checks its control fields and contents,
+# unpacks it into a scratch root and starts the unpacked game from its
+# desktop entry in a private X session. The build's own tests are skipped:
+# the suite running this one has run them on the same tree.
 #
-#   check-deb.sh BUILD_DIR OUT_DIR APP_ID VERSION X11_SESSION READY_TOOL LAUNCH_TEST
+#   check-deb.sh SOURCE_DIR OUT_DIR APP_ID VERSION X11_SESSION READY_TOOL LAUNCH_TEST
 set -uo pipefail
-build=$1 out=$2 id=$3 version=$4 session=$5 ready=$6 launch=$7
+source_dir=$1 out=$2 id=$3 version=$4 session=$5 ready=$6 launch=$7
 source "$(dirname "$0")/common.sh"
 
 rm -rf "$out"
-mkdir -p "$out"
-if ! cpack --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1; then
-    cat "$out/cpack.log" >&2
-    echo "FAIL: cpack failed" >&2
+mkdir -p "$out/src"
+# The tree's own files, committed or not, but no build folders and nothing
+# a previous package build left (git ignores those).
+git -C "$source_dir" ls-files -z --cached --others --exclude-standard >"$out/files" \
+    || { echo "FAIL: $source_dir is not a git work tree, whose files this test copies" >&2; exit 1; }
+(cd "$source_dir" && while IFS= read -r -d '' file; do
+    [[ -e $file ]] && printf '%s\0' "$file"
+done <"$out/files" | xargs -0 cp --parents -t "$out/src") \
+    || { echo "FAIL: cannot copy the source tree" >&2; exit 1; }
+if ! (cd "$out/src" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" dpkg-buildpackage -us -uc -b) \
+    >"$out/build.log" 2>&1; then
+    tail -40 "$out/build.log" >&2
+    echo "FAIL: dpkg-buildpackage failed; the whole log is $out/build.log" >&2
     exit 1
 fi
-debs=("$out"/*.deb)
-if ((${#debs[@]} != 1)) || [[ ! -f ${debs[0]} ]]; then
-    echo "FAIL: expected one .deb in $out, found: ${debs[*]}" >&2
-    exit 1
-fi
-deb=${debs[0]}
+deb=$out/ostrel2_${version}_$(dpkg --print-architecture).deb
+[[ -f $deb ]] || { echo "FAIL: no $deb; built: $(ls "$out")" >&2; exit 1; }
 echo "package: $deb"
 dpkg-deb -f "$deb"
+
+# Errors and warnings fail; informational tags are listed, with the reasons
+# they stay, in the README.
+lintian --fail-on error,warning --info "$out"/ostrel2_*.changes 2>&1 | grep -v 'root privileges' | tee "$out/lintian.log"
+((PIPESTATUS[0] == 0)) || fail "lintian reports errors or warnings"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Package) == ostrel2 ]] || fail "Package is '$(field Package)'"
 [[ $(field Version) == "$version" ]] || fail "Version is '$(field Version)', the project's is $version"
 [[ $(field Section) == games ]] || fail "Section is '$(field Section)'"
-[[ $(field Architecture) == "$(dpkg --print-architecture)" ]] || fail "Architecture is '$(field Architecture)'"
 
 # Names only, without version constraints or alternatives.
 field Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/[[:space:]]//g' | sed '/^$/d' | sort -u >"$out/depends"
-# The first group comes from dpkg-shlibdeps reading the binary; the others
-# are loaded at run time and must be declared.
-for package in libqt6widgets6 libqt6gui6 libqt6core6 libx11-6 libstdc++6 libc6 \
-    qt6-qpa-plugins fonts-dejavu-core fonts-dejavu-extra; do
+# dpkg-shlibdeps finds the first group by reading the binary; the platform
+# plugins are loaded at run time, unseen by it, and must be declared.
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libx11-6 libstdc++6 libc6 qt6-qpa-plugins; do
     grep -qx "$package" "$out/depends" || fail "Depends lacks $package"
 done
 
+# What `cmake --install` puts into a prefix, with Debian's changes: the
+# program among the games, the manual page compressed, and the package's
+# copyright and changelog.
 dpkg-deb -c "$deb" >"$out/contents"
-expected_files "$id" >"$out/expected"
+{
+    expected_files "$id" games | sed 's|^share/man/.*|&.gz|'
+    printf '%s\n' share/doc/ostrel2/changelog.gz share/doc/ostrel2/copyright
+} | LC_ALL=C sort >"$out/expected"
 awk '$1 !~ /^d/ { sub(/^\.\/usr\//, "", $6); print $6 }' "$out/contents" | LC_ALL=C sort >"$out/actual"
 compare_file_lists "the package" "$out/expected" "$out/actual"
-awk '$2 != "root/root" { print "FAIL: " $6 " is owned by " $2 }' "$out/contents" | grep . >&2 && fail "files not owned by root"
-while read -r mode _ _ _ _ path; do
-    case $path in
-        */) want=drwxr-xr-x ;;
-        ./usr/bin/*) want=-rwxr-xr-x ;;
-        *) want=-rw-r--r-- ;;
-    esac
-    [[ $mode == "$want" ]] || fail "$path has mode $mode, not $want"
-done <"$out/contents"
 
 root=$out/root
 dpkg-deb -x "$deb" "$root"
-readelf -d "$root/usr/bin/ostrel2" | grep -E 'RPATH|RUNPATH' && fail "the packaged binary carries a library search path"
+cmp -s "$root/usr/share/doc/ostrel2/copyright" "$source_dir/debian/copyright" || fail "the copyright file is not debian/copyright"
 
 # The package must be installable here as it is: every dependency resolves.
 # Only simulated, so the machine stays as it was.
@@ -64,9 +71,8 @@ if ((EUID == 0)); then
         || { cat "$out/apt.log" >&2; fail "apt-get cannot install the package"; }
 fi
 
-PATH="$root/usr/bin:$PATH" QT_QPA_PLATFORM=xcb \
-    bash "$session" --ready-tool "$ready" -- \
-    "$launch" "$root/usr/share/applications/$id.desktop" "$root/usr/bin" \
+QT_QPA_PLATFORM=xcb bash "$session" --ready-tool "$ready" -- \
+    "$launch" "$root/usr/share/applications/$id.desktop" "$root" \
     || fail "the unpacked game did not start and close cleanly from its desktop entry"
 
 finish

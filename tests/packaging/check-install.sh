@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into an empty prefix and checks the layout: exactly the
-# files of installed-files.txt, icons of the size their folder promises, and
-# a desktop entry and metainfo that name each other, the icon and the binary.
+# files of installed-files.txt, icons of the size their folder promises, a
+# desktop entry and metainfo that name each other, the icon and the binary,
+# and screenshots published below the home page.
 #
-#   check-install.sh BUILD_DIR PREFIX APP_ID
+#   check-install.sh BUILD_DIR PREFIX APP_ID PROGRAM_DIR HOMEPAGE
 set -uo pipefail
-build=$1 prefix=$2 id=$3
+build=$1 prefix=$2 id=$3 program_dir=$4 homepage=$5
 source "$(dirname "$0")/common.sh"
 
 rm -rf "$prefix"
@@ -13,12 +14,13 @@ cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-expected_files "$id" >"$work/expected"
+expected_files "$id" "$program_dir" >"$work/expected"
 (cd "$prefix" && find . -type f -o -type l) | sed 's|^\./||' | LC_ALL=C sort >"$work/actual"
 compare_file_lists "the prefix" "$work/expected" "$work/actual"
 
-[[ -x $prefix/bin/ostrel2 ]] || fail "bin/ostrel2 is not executable"
-file -b "$prefix/bin/ostrel2" | grep -q '^ELF .* executable' || fail "bin/ostrel2 is not an ELF executable"
+program=$prefix/$program_dir/ostrel2
+[[ -x $program ]] || fail "$program_dir/ostrel2 is not executable"
+file -b "$program" | grep -q '^ELF .* executable' || fail "$program_dir/ostrel2 is not an ELF executable"
 
 for icon in "$prefix"/share/icons/hicolor/*/apps/"$id".*; do
     folder=${icon#"$prefix"/share/icons/hicolor/}
@@ -34,10 +36,10 @@ done
 entry=$prefix/share/applications/$id.desktop
 if [[ -f $entry ]]; then
     [[ $(desktop_key "$entry" Icon) == "$id" ]] || fail "desktop entry's Icon is not $id"
-    program=$(desktop_key "$entry" Exec)
-    program=${program%% *}
-    [[ -n $program && -f $prefix/bin/$program ]] || fail "desktop entry's Exec names $program, which is not in bin/"
-    [[ $(desktop_key "$entry" TryExec) == "$program" ]] || fail "TryExec differs from Exec's program"
+    # By its full path, so that the entry works without the folder in PATH.
+    [[ $(desktop_key "$entry" TryExec) == "$program" ]] || fail "TryExec is not $program"
+    exec=$(desktop_key "$entry" Exec)
+    [[ $exec == "$program" || $exec == "\"$program\"" ]] || fail "Exec is '$exec', not $program"
 fi
 
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
@@ -47,7 +49,13 @@ if [[ -f $metainfo ]]; then
     launchable=$(element 'launchable type="desktop-id"')
     [[ -f $prefix/share/applications/$launchable ]] || fail "metainfo launches '$launchable', which is not installed"
     binary=$(element binary)
-    [[ -n $binary && -f $prefix/bin/$binary ]] || fail "metainfo provides the binary '$binary', which is not installed"
+    [[ -n $binary && -f $prefix/$program_dir/$binary ]] || fail "metainfo provides the binary '$binary', which is not installed"
+    # The screenshots are not installed: they must be where the home page publishes them.
+    images=$(sed -n 's|.*<image[^>]*>\(.*\)</image>.*|\1|p' "$metainfo")
+    [[ -n $images ]] || fail "metainfo shows no screenshot"
+    while read -r image; do
+        [[ $image == "${homepage%/}"/* ]] || fail "screenshot $image is not below the home page $homepage"
+    done <<<"$images"
 fi
 
 finish

@@ -6,10 +6,11 @@ fail() {
     failures=$((failures + 1))
 }
 
-# The table of installed files with the id filled in, sorted.
+# The table of installed files with the id and the program's folder filled in, sorted.
 expected_files() {
-    local id=$1
-    sed -e '/^#/d' -e '/^$/d' -e "s/@ID@/$id/g" "$(dirname "${BASH_SOURCE[0]}")/installed-files.txt" | LC_ALL=C sort
+    local id=$1 program_dir=$2
+    sed -e '/^#/d' -e '/^$/d' -e "s|@ID@|$id|g" -e "s|@PROGRAM_DIR@|$program_dir|g" \
+        "$(dirname "${BASH_SOURCE[0]}")/installed-files.txt" | LC_ALL=C sort
 }
 
 # Compares two sorted lists of paths and reports each difference.
