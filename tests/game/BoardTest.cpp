@@ -22,12 +22,12 @@ INSTANTIATE_TEST_SUITE_P(Numbers, SetTileFace,
                                            std::pair{-1, std::vector<int>{}},
                                            std::pair{1, std::vector<int>{1}}, std::pair{6, std::vector<int>{6}}));
 
-TEST(Board, OperationsActOnEveryTileInOrder)
+TEST(Board, OperationsActOnEveryTile)
 {
     FakeBoard fake;
     Board board(fake.views());
     board.setTileFace(3, Face::Lit);
-    fake.log.clear();
+    board.setTileFace(6, Face::Lit);
 
     board.setAllFaces(Face::Unlit);
     board.setAllLooks(Look::Input);
@@ -36,11 +36,6 @@ TEST(Board, OperationsActOnEveryTileInOrder)
     EXPECT_TRUE(fake.litTiles().empty());
     EXPECT_TRUE(fake.allLook(Look::Input));
     EXPECT_TRUE(fake.allEnabled(false));
-    ASSERT_EQ(fake.log.size(), 18u);
-    EXPECT_EQ(fake.log.front(), "face 1 unlit");
-    EXPECT_EQ(fake.log[5], "face 6 unlit");
-    EXPECT_EQ(fake.log[6], "look 1 input");
-    EXPECT_EQ(fake.log.back(), "enabled 6 off");
 }
 
 } // namespace

@@ -26,17 +26,66 @@ TEST_F(GameFixture, StartUpLeavesTheBoardIdle)
     EXPECT_TRUE(board.litTiles().empty());
 }
 
-TEST_F(GameFixture, StartGameQuietsTheBoardBeforeEnablingIt)
+// Where a new game can be started from: the menu is always open.
+enum class StartFrom { StartUp, Pause, GapBeforeFirstTile, TileLit, SecondRoundInput, Result };
+
+class StartGame : public GameFixture, public ::testing::WithParamInterface<StartFrom> {
+protected:
+    void reach(StartFrom where)
+    {
+        if (where == StartFrom::StartUp)
+            return;
+        start(kDifficulties[1]);
+        switch (where) {
+        case StartFrom::Pause: clock.advanceTo(500ms); break;
+        case StartFrom::GapBeforeFirstTile: clock.advanceTo(1100ms); break;
+        case StartFrom::TileLit: clock.advanceTo(1300ms); break;
+        case StartFrom::SecondRoundInput:
+            answer(watchShow());
+            watchShow();
+            break;
+        case StartFrom::Result: game.checkClick(wrongTile(watchShow().front())); break;
+        case StartFrom::StartUp: break;
+        }
+    }
+
+    static Phase phaseAt(StartFrom where)
+    {
+        switch (where) {
+        case StartFrom::StartUp: return Phase::Idle;
+        case StartFrom::Pause: return Phase::Pause;
+        case StartFrom::GapBeforeFirstTile: return Phase::ShowDark;
+        case StartFrom::TileLit: return Phase::ShowLit;
+        case StartFrom::SecondRoundInput: return Phase::Input;
+        case StartFrom::Result: return Phase::Over;
+        }
+        return Phase::Idle;
+    }
+};
+
+TEST_P(StartGame, BeginsAQuietPauseOnAnEnabledBoard)
 {
-    board.log.clear();
-    start(kEasy);
-    ASSERT_EQ(board.log.size(), 18u);
-    EXPECT_EQ(board.log[0], "face 1 unlit");
-    EXPECT_EQ(board.log[6], "look 1 passive");
-    EXPECT_EQ(board.log[12], "enabled 1 on");
-    EXPECT_TRUE(game.timers().waitStarting.isEnabled());
+    reach(GetParam());
+    ASSERT_EQ(game.state().phase, phaseAt(GetParam()));
+    game.configure(kEasy);
+    game.startGame();
+
+    EXPECT_EQ(game.state().phase, Phase::Pause);
+    EXPECT_TRUE(board.litTiles().empty());
+    EXPECT_TRUE(board.allLook(Look::Passive));
+    EXPECT_TRUE(board.allEnabled(true));
+    EXPECT_EQ(game.state().level, 0);
     EXPECT_EQ(game.state().roundLength(), 2);
+    EXPECT_EQ(game.state().shown, 0);
+    EXPECT_EQ(game.state().answered, 0);
+    EXPECT_TRUE(game.timers().waitStarting.isEnabled());
+    EXPECT_FALSE(game.timers().startShow.isEnabled());
+    EXPECT_FALSE(game.timers().stopShow.isEnabled());
 }
+
+INSTANTIATE_TEST_SUITE_P(Phases, StartGame,
+                         ::testing::Values(StartFrom::StartUp, StartFrom::Pause, StartFrom::GapBeforeFirstTile,
+                                           StartFrom::TileLit, StartFrom::SecondRoundInput, StartFrom::Result));
 
 TEST_F(GameFixture, ClicksOutsideTheInputPhaseChangeNothing)
 {

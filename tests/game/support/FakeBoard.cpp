@@ -4,29 +4,6 @@
 
 namespace ostrel::testing {
 
-void FakeTile::setFace(Face value)
-{
-    face = value;
-    log_.push_back("face " + std::to_string(number_) + (value == Face::Lit ? " lit" : " unlit"));
-}
-
-void FakeTile::setLook(Look value)
-{
-    look = value;
-    log_.push_back("look " + std::to_string(number_) + (value == Look::Input ? " input" : " passive"));
-}
-
-void FakeTile::setEnabled(bool value)
-{
-    enabled = value;
-    log_.push_back("enabled " + std::to_string(number_) + (value ? " on" : " off"));
-}
-
-FakeBoard::FakeBoard()
-    : tiles{{{1, log}, {2, log}, {3, log}, {4, log}, {5, log}, {6, log}}}
-{
-}
-
 Board::Tiles FakeBoard::views()
 {
     Board::Tiles views{};
