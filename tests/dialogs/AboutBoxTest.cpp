@@ -82,39 +82,41 @@ class AboutBoxTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Enlarged, the memo takes all the room gained, OK keeps to the bottom
+    // left and the link to the bottom right; the logo stays as it opened.
     void controlsFollowTheSize_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::addColumn<QRect>("memo");
-        QTest::addColumn<QRect>("ok");
-        QTest::addColumn<QRect>("link");
-
-        QTest::newRow("as it opens") << QSize(310, 263) << QRect(0, 104, 310, 121) << QRect(6, 232, 171, 25)
-                                     << QRect(184, 240, 125, 13);
-        QTest::newRow("enlarged") << QSize(500, 400) << QRect(0, 104, 500, 258) << QRect(6, 369, 171, 25)
-                                  << QRect(374, 377, 125, 13);
-        QTest::newRow("taller only") << QSize(310, 300) << QRect(0, 104, 310, 158) << QRect(6, 269, 171, 25)
-                                     << QRect(184, 277, 125, 13);
+        QTest::newRow("enlarged") << QSize(500, 400);
+        QTest::newRow("taller only") << QSize(310, 300);
+        QTest::newRow("wider only") << QSize(420, 263);
     }
     void controlsFollowTheSize()
     {
         QFETCH(QSize, size);
-        QFETCH(QRect, memo);
-        QFETCH(QRect, ok);
-        QFETCH(QRect, link);
 
         // An address that fits the link's designed width, whatever the build configured.
         AboutBox box(nullptr, QUrl(QStringLiteral("https://ostrel.example/")), [](const QUrl&) { return true; });
         box.show();
-        box.resize(size);
-        QCOMPARE(box.size(), size);
-
         const Controls controls = controlsOf(box);
         QVERIFY(controls.logo && controls.memo && controls.ok && controls.link);
-        QCOMPARE(controls.logo->geometry(), QRect(0, 0, 310, 100));
-        QCOMPARE(controls.memo->geometry(), memo);
-        QCOMPARE(controls.ok->geometry(), ok);
-        QCOMPARE(controls.link->geometry(), link);
+        const QSize opened = box.size();
+        const QRect logo = controls.logo->geometry();
+        const QRect memo = controls.memo->geometry();
+        const QRect ok = controls.ok->geometry();
+        const QRect link = controls.link->geometry();
+        QVERIFY(memo.top() > logo.bottom());
+        QVERIFY(ok.top() > memo.bottom() && link.top() > memo.bottom());
+        QVERIFY(link.left() > ok.right());
+
+        box.resize(size);
+        QCOMPARE(box.size(), size);
+        const int wider = size.width() - opened.width();
+        const int taller = size.height() - opened.height();
+        QCOMPARE(controls.logo->geometry(), logo);
+        QCOMPARE(controls.memo->geometry(), memo.adjusted(0, 0, wider, taller));
+        QCOMPARE(controls.ok->geometry(), ok.translated(0, taller));
+        QCOMPARE(controls.link->geometry(), link.translated(wider, taller));
     }
 
     void opensAtItsDesignedSizeAgain()

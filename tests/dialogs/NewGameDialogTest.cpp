@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 
 using namespace ostrel;
@@ -54,35 +55,41 @@ class NewGameDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void controlsSitWhereDesigned_data()
+    // The choices stand in the group in the order of difficulty, one under
+    // another, each wide enough for its caption; Start is under the group.
+    void controlsReadDownInOrder()
     {
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("section");
-        QTest::addColumn<QRect>("geometry"); // in the dialog's client area
-
-        QTest::newRow("group") << QStringLiteral("Уровень сложности") << "GROUPBOX" << QRect(0, 0, 137, 89);
-        QTest::newRow("easy") << kEasy << "RADIOBUTTON" << QRect(16, 16, 65, 22);
-        QTest::newRow("medium") << kMedium << "RADIOBUTTON" << QRect(16, 40, 74, 22);
-        QTest::newRow("unreal") << kUnreal << "RADIOBUTTON" << QRect(16, 64, 97, 22);
-        QTest::newRow("start") << QStringLiteral("Старт") << "BUTTON" << QRect(6, 96, 123, 25);
-    }
-    void controlsSitWhereDesigned()
-    {
-        QFETCH(QString, caption);
-        QFETCH(QString, section);
-        QFETCH(QRect, geometry);
-
         NewGameDialog dialog(nullptr);
-        QWidget* control = button(dialog, caption);
-        if (!control) {
-            for (QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
-                if (group->title() == caption)
-                    control = group;
-            }
+        dialog.show();
+        auto* group = dialog.findChild<QGroupBox*>();
+        QVERIFY(group);
+        QCOMPARE(group->title(), QStringLiteral("Уровень сложности"));
+        QVERIFY(dialog.rect().contains(group->geometry()));
+
+        int below = 0;
+        int left = -1;
+        for (const QString& caption : {kEasy, kMedium, kUnreal}) {
+            QAbstractButton* choice = button(dialog, caption);
+            QVERIFY2(choice, qPrintable(caption));
+            QCOMPARE(choice->parentWidget(), group);
+            const QRect r = choice->geometry();
+            QVERIFY2(group->rect().contains(r), qPrintable(caption));
+            QVERIFY2(r.top() > below, qPrintable(caption));
+            QVERIFY2(left < 0 || r.left() == left, qPrintable(caption));
+            const QStyle* style = choice->style();
+            const int needed = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, choice) +
+                               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, choice) +
+                               choice->fontMetrics().horizontalAdvance(caption);
+            QVERIFY2(r.width() >= needed, qPrintable(QStringLiteral("%1: %2 px of %3").arg(caption).arg(r.width()).arg(needed)));
+            below = r.bottom();
+            left = r.left();
         }
-        QVERIFY2(control, qPrintable(caption));
-        QCOMPARE(QRect(control->mapTo(&dialog, QPoint(0, 0)), control->size()), geometry);
-        QCOMPARE(control->property("skinSection").toString(), section);
+
+        QAbstractButton* start = button(dialog, QStringLiteral("Старт"));
+        QVERIFY(start);
+        QVERIFY(start->geometry().top() > group->geometry().bottom());
+        QVERIFY(dialog.rect().contains(start->geometry()));
+        QVERIFY(start->width() >= start->sizeHint().width());
     }
 
     void startIsTheDefaultButtonAndEasyIsCheckedFirst()

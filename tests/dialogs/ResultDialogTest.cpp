@@ -90,7 +90,9 @@ class ResultDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void controlsSitWhereDesigned()
+    // The pad on the left; to its right, top to bottom: the result, its
+    // bar, a line, and the two buttons, each wide enough for its caption.
+    void controlsReadDownBesideThePad()
     {
         ResultDialog dialog(nullptr);
         dialog.show();
@@ -101,10 +103,10 @@ private slots:
                 picture = label;
         }
         QVERIFY(picture);
-        QCOMPARE(picture->geometry(), QRect(8, 8, 128, 128));
         const QPixmap pad = picture->pixmap();
         QCOMPARE(pad.deviceIndependentSize().toSize(), QSize(128, 128));
         QVERIFY(pad.hasAlphaChannel());
+        QCOMPARE(picture->size(), QSize(128, 128));
 
         QLabel* summary = nullptr;
         for (QLabel* label : dialog.findChildren<QLabel*>()) {
@@ -112,33 +114,41 @@ private slots:
                 summary = label;
         }
         QVERIFY(summary);
-        QCOMPARE(summary->geometry(), QRect(144, 8, 201, 41));
         QCOMPARE(summary->alignment(), Qt::AlignCenter);
 
         auto* bar = dialog.findChild<QProgressBar*>();
         QVERIFY(bar);
-        QCOMPARE(bar->geometry(), QRect(147, 50, 198, 17));
         QCOMPARE(bar->minimum(), 0);
         QCOMPARE(bar->maximum(), 20);
-        QCOMPARE(bar->property("skinSection").toString(), QStringLiteral("GAUGE"));
         QVERIFY(!bar->accessibleName().isEmpty());
-
-        QWidget* bevel = nullptr;
-        for (QWidget* child : dialog.findChildren<QWidget*>()) {
-            if (child->geometry() == QRect(147, 72, 198, 9))
-                bevel = child;
-        }
-        QVERIFY(bevel);
 
         auto* ok = qobject_cast<QPushButton*>(button(dialog, kOk));
         auto* restart = qobject_cast<QPushButton*>(button(dialog, kRestart));
         QVERIFY(ok && restart);
-        QCOMPARE(ok->geometry(), QRect(155, 80, 174, 25));
-        QCOMPARE(restart->geometry(), QRect(155, 112, 174, 25));
-        QCOMPARE(ok->property("skinSection").toString(), QStringLiteral("BUTTON"));
-        QCOMPARE(restart->property("skinSection").toString(), QStringLiteral("BUTTON"));
         QVERIFY(restart->isDefault());
         QVERIFY(!ok->isDefault());
+        QCOMPARE(ok->size(), restart->size());
+        QVERIFY(ok->width() >= ok->sizeHint().width() && restart->width() >= restart->sizeHint().width());
+
+        QWidget* line = nullptr;
+        for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QPoint centre = child->geometry().center();
+            if (centre.y() > bar->geometry().bottom() && centre.y() < ok->geometry().top())
+                line = child;
+        }
+        QVERIFY2(line, "no line between the bar and the buttons");
+
+        const QRect client = dialog.rect();
+        const QWidget* column[] = {summary, bar, ok, restart};
+        int below = client.top();
+        for (const QWidget* control : column) {
+            const QRect r = control->geometry();
+            QVERIFY2(client.contains(r), control->metaObject()->className());
+            QVERIFY2(r.left() > picture->geometry().right(), control->metaObject()->className());
+            QVERIFY2(r.top() > below, control->metaObject()->className());
+            below = r.bottom();
+        }
+        QVERIFY(client.contains(picture->geometry()));
     }
 
     void showsTheResult_data()

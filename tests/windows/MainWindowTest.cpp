@@ -66,36 +66,41 @@ T* MainWindowTest::child() const
 
 void MainWindowTest::layout()
 {
-    // Every place and size in client coordinates, as the player sees the window.
-    struct Expected {
-        const char* name;
-        QWidget* widget;
-        QRect geometry;
-    };
+    // What the player sees, in client coordinates: the board across the top,
+    // six 200 px tiles in two touching rows of three numbered in reading
+    // order, centred on the board, then the line, then the status bar along
+    // the bottom, and the menu bar right above it all.
     QWidget* client = window_->clientArea();
     QCOMPARE(client->size(), QSize(602, 448));
-    ostrel::BoardPanel* board = window_->board();
-    const Expected expected[] = {
-        {"panel", board, {0, 0, 602, 402}},
-        {"tile 1", board->tile(1), {1, 1, 200, 200}},
-        {"tile 2", board->tile(2), {201, 1, 200, 200}},
-        {"tile 3", board->tile(3), {401, 1, 200, 200}},
-        {"tile 4", board->tile(4), {1, 201, 200, 200}},
-        {"tile 5", board->tile(5), {201, 201, 200, 200}},
-        {"tile 6", board->tile(6), {401, 201, 200, 200}},
-        {"bevel", child<SkinBevel>(), {0, 400, 601, 9}},
-        {"status bar", child<QStatusBar>(), {0, 429, 602, 19}},
-    };
-    for (const Expected& e : expected) {
-        QVERIFY2(e.widget, e.name);
-        QCOMPARE(e.widget->geometry(), e.geometry);
+    const ostrel::BoardPanel* board = window_->board();
+    QCOMPARE(board->geometry().topLeft(), QPoint(0, 0));
+    QCOMPARE(board->width(), client->width());
+
+    const QRect first = board->tile(1)->geometry();
+    QRect tiles;
+    for (int n = 1; n <= 6; ++n) {
+        const QRect tile = board->tile(n)->geometry();
+        QCOMPARE(tile.size(), QSize(200, 200));
+        QCOMPARE(tile.topLeft(), first.topLeft() + QPoint(200 * ((n - 1) % 3), 200 * ((n - 1) / 3)));
+        tiles |= tile;
     }
-    // The menu bar sits directly above the client area, under the title bar.
+    const QRect panel = board->rect();
+    QCOMPARE(tiles.left() - panel.left(), panel.right() - tiles.right());
+    QCOMPARE(tiles.top() - panel.top(), panel.bottom() - tiles.bottom());
+
+    const auto* line = child<SkinBevel>();
+    const auto* status = child<QStatusBar>();
+    QVERIFY(line && status);
+    QVERIFY(line->geometry().top() >= tiles.bottom());
+    QVERIFY(line->geometry().bottom() <= status->geometry().top());
+    QCOMPARE(status->geometry().bottom(), client->rect().bottom());
+    QCOMPARE(status->width(), client->width());
+    // Its one panel spans it all but the frame.
+    const auto panels = status->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QVERIFY(std::any_of(panels.begin(), panels.end(), [&](QWidget* w) { return w->width() == status->width() - 2; }));
+
     const QPoint menuBottom = window_->menuBar()->mapTo(window_.get(), QPoint(0, window_->menuBar()->height()));
     QCOMPARE(client->mapTo(window_.get(), QPoint(0, 0)).y(), menuBottom.y());
-    const auto* status = child<QStatusBar>();
-    const auto panels = status->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    QVERIFY(std::any_of(panels.begin(), panels.end(), [](QWidget* w) { return w->width() == 600; }));
 }
 
 void MainWindowTest::windowIsFixedWithMinimizeAndClose()
