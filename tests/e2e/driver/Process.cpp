@@ -25,11 +25,13 @@ std::chrono::microseconds toMicros(const timeval& tv)
 
 // Everything the child does between fork and exec must be async-signal
 // safe: no allocation, just these system calls.
-[[noreturn]] void execChild(char* const argv[], char* const envp[], int errorPipe)
+[[noreturn]] void execChild(char* const argv[], char* const envp[], int errorPipe, int errorFile)
 {
     // The test's own process group would receive a terminal's Ctrl+C; a group
     // of its own lets the harness signal the program and whatever it starts.
     setpgid(0, 0);
+    if (errorFile >= 0)
+        dup2(errorFile, STDERR_FILENO);
     execvpe(argv[0], argv, envp);
     const int error = errno;
     (void)!write(errorPipe, &error, sizeof error);
@@ -46,7 +48,7 @@ std::string ExitStatus::describe() const
     return "killed by signal " + std::to_string(signal) + " (" + (name ? name : "?") + ")";
 }
 
-Process Process::launch(const std::vector<std::string>& argv, const Environment& extra)
+Process Process::launch(const std::vector<std::string>& argv, const Environment& extra, const std::string& errorFile)
 {
     if (argv.empty())
         throw DriverError("launch needs a program");
@@ -75,14 +77,25 @@ Process Process::launch(const std::vector<std::string>& argv, const Environment&
     int errorPipe[2];
     if (pipe2(errorPipe, O_CLOEXEC) != 0)
         throw DriverError(std::string("pipe: ") + std::strerror(errno));
+    // Opened here, since the child may not allocate; dup2 drops O_CLOEXEC.
+    const int errorFd =
+        errorFile.empty() ? -1 : open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (!errorFile.empty() && errorFd < 0) {
+        const int openError = errno;
+        close(errorPipe[0]);
+        close(errorPipe[1]);
+        throw DriverError("cannot write " + errorFile + ": " + std::strerror(openError));
+    }
 
     const pid_t pid = fork();
     if (pid == 0) {
         close(errorPipe[0]);
-        execChild(args.data(), envp.data(), errorPipe[1]);
+        execChild(args.data(), envp.data(), errorPipe[1], errorFd);
     }
     const int forkError = errno;
     close(errorPipe[1]);
+    if (errorFd >= 0)
+        close(errorFd);
     if (pid < 0) {
         close(errorPipe[0]);
         throw DriverError(std::string("fork: ") + std::strerror(forkError));

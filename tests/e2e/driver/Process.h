@@ -33,8 +33,10 @@ public:
     using Environment = std::vector<std::pair<std::string, std::string>>;
 
     // Starts argv[0] (searched in PATH when it has no slash) with the test's
-    // environment plus `extra`. Throws DriverError when it cannot be run.
-    static Process launch(const std::vector<std::string>& argv, const Environment& extra = {});
+    // environment plus `extra`; its standard error goes to `errorFile` when
+    // one is named. Throws DriverError when it cannot be run.
+    static Process launch(const std::vector<std::string>& argv, const Environment& extra = {},
+                          const std::string& errorFile = {});
 
     Process(Process&& other) noexcept;
     Process& operator=(Process&& other) noexcept;

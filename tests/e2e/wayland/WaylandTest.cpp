@@ -1,0 +1,291 @@
+// The game on a real Wayland compositor: weston, headless or as a window of
+// the test's X server, where XTest gives it a pointer and a keyboard. The
+// compositor's protocol dump shows what it was told: every window, its
+// application id, its parent, when it showed and when it went away.
+//
+//   e2e_wayland [gtest options] PATH/TO/ostrel2     (inside x11-session.sh --no-wm)
+
+#include "tests/e2e/driver/XDriver.h"
+#include "tests/e2e/program/ProgramUnderTest.h"
+#include "tests/e2e/wayland/ProtocolLog.h"
+#include "tests/e2e/wayland/Weston.h"
+
+#include <X11/keysym.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <signal.h>
+#include <unistd.h>
+
+using namespace ostrel::xdriver;
+
+namespace ostrel::e2e {
+namespace {
+
+constexpr auto kStartTimeout = 30s;   // weston itself, on a loaded machine
+constexpr auto kWindowTimeout = 30s;  // the banner's two seconds and a cold start
+constexpr auto kDialogTimeout = 20s;
+constexpr auto kExitTimeout = 20s;
+constexpr std::string_view kAppId = OSTREL_APP_ID;
+constexpr int kBannerWidth = 310;
+constexpr int kBannerHeight = 100;
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The game as a client of one weston, with its standard error kept apart.
+class GameOnWeston {
+public:
+    explicit GameOnWeston(Weston::Backend backend)
+        : weston_(backend)
+        , log_(weston_.logPath())
+    {
+    }
+
+    Weston& weston() { return weston_; }
+    ProtocolLog& log() { return log_; }
+    Process& game() { return *game_; }
+    std::string errors() const { return readFile(errorFile()); }
+
+    void launch()
+    {
+        auto environment = weston_.clientEnvironment();
+        environment.emplace_back("DISPLAY", ""); // Wayland or nothing
+        game_ = Process::launch({programUnderTest()}, environment, errorFile());
+    }
+
+    // Polls the log until `ready` holds; false when time ran out or the game
+    // ended first.
+    template <class Ready>
+    bool waitFor(Ready&& ready, Clock::duration timeout, Clock::duration interval = 20ms)
+    {
+        return waitUntil(
+                   [&] {
+                       log_.update();
+                       return ready() || !game_->running();
+                   },
+                   timeout, interval) &&
+               game_->running();
+    }
+
+    // The latest window with that title once it shows.
+    std::optional<std::size_t> waitVisible(std::string_view title, Clock::duration timeout)
+    {
+        std::optional<std::size_t> found;
+        waitFor(
+            [&] {
+                found = log_.find(title);
+                return found && log_.toplevels()[*found].visible();
+            },
+            timeout);
+        return found && log_.toplevels()[*found].visible() ? found : std::nullopt;
+    }
+
+    std::string state()
+    {
+        log_.update();
+        std::string text = "windows the compositor saw:\n" + log_.describe();
+        if (!game_->running())
+            text += "the game ended: " + game_->waitExit(0ms)->describe() + "\n";
+        return text + "its standard error:\n" + errors() + "weston's log:\n" + weston_.logTail();
+    }
+
+private:
+    std::string errorFile() const { return weston_.runtimeDir() + "/game.stderr"; }
+
+    Weston weston_;
+    ProtocolLog log_;
+    std::optional<Process> game_;
+};
+
+void expectOwnAppId(const ProtocolLog& log)
+{
+    for (const Toplevel& window : log.toplevels()) {
+        if (window.mappedAt) {
+            EXPECT_EQ(window.appIdAtMap, kAppId) << "window \"" << window.title << "\" showed without the app id";
+        }
+    }
+}
+
+TEST(Wayland, BannerThenMainWindowEachWithTheAppIdAndNothingPrinted)
+{
+    GameOnWeston run(Weston::Backend::Headless);
+    std::string why;
+    ASSERT_TRUE(run.weston().waitReady(kStartTimeout, why)) << why;
+    run.launch();
+
+    const auto main = run.waitVisible("Ostrel", kWindowTimeout);
+    ASSERT_TRUE(main) << "the main window did not show\n" << run.state();
+    const auto& windows = run.log().toplevels();
+    std::optional<std::size_t> banner;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        if (windows[i].mappedAt && windows[i].width == kBannerWidth && windows[i].height == kBannerHeight)
+            banner = i;
+    }
+    ASSERT_TRUE(banner) << "no 310 x 100 banner showed\n" << run.state();
+    const Toplevel& bannerWindow = windows[*banner];
+    const Toplevel& mainWindow = windows[*main];
+    EXPECT_LT(*bannerWindow.mappedAt, *mainWindow.mappedAt) << run.state();
+    ASSERT_TRUE(bannerWindow.goneAt) << "the banner is still up beside the main window\n" << run.state();
+    EXPECT_LE(*bannerWindow.goneAt, *mainWindow.mappedAt) << "both were on screen at once\n" << run.state();
+    expectOwnAppId(run.log());
+
+    // No pointer can reach its close box here; the program has had its
+    // chance to complain by now.
+    run.game().signal(SIGTERM);
+    ASSERT_TRUE(run.game().waitExit(kExitTimeout));
+    EXPECT_EQ(run.errors(), "");
+}
+
+// Finds where weston shows a surface by moving the pointer over its output
+// and reading the surface-local position the client was told.
+class PointerProbe {
+public:
+    PointerProbe(const Connection& display, GameOnWeston& run, Rect output)
+        : display_(display), run_(run), output_(output)
+    {
+    }
+
+    // The surface's top-left corner in root coordinates.
+    std::optional<std::pair<int, int>> locate(const Toplevel& window, Clock::duration timeout)
+    {
+        constexpr int kStep = 64;
+        std::optional<std::pair<int, int>> origin;
+        waitUntil(
+            [&] {
+                for (int y = kStep / 2; y < output_.height && !origin; y += kStep) {
+                    for (int x = kStep / 2; x < output_.width && !origin; x += kStep)
+                        origin = probe(window, output_.x + x, output_.y + y);
+                }
+                return origin.has_value();
+            },
+            timeout, 100ms);
+        return origin;
+    }
+
+private:
+    std::optional<std::pair<int, int>> probe(const Toplevel& window, int rootX, int rootY)
+    {
+        ProtocolLog& log = run_.log();
+        log.update();
+        const std::size_t before = log.events();
+        movePointer(display_, rootX, rootY);
+        // Whichever client is under the pointer hears of it, the shell's
+        // background included; a second's silence means no surface is there.
+        waitUntil(
+            [&] {
+                log.update();
+                return log.pointer() && log.pointer()->at > before;
+            },
+            1s);
+        const auto& seen = log.pointer();
+        if (!seen || seen->at <= before || seen->client != window.client || seen->surface != window.surface)
+            return std::nullopt;
+        return std::pair{rootX - static_cast<int>(seen->x), rootY - static_cast<int>(seen->y)};
+    }
+
+    const Connection& display_;
+    GameOnWeston& run_;
+    Rect output_;
+};
+
+TEST(Wayland, OneGameWithTheDialogsByKeysAndTheCloseBox)
+{
+    Connection display;
+    GameOnWeston run(Weston::Backend::X11);
+    std::string why;
+    ASSERT_TRUE(run.weston().waitReady(kStartTimeout, why)) << why;
+    const auto output = findWindow(display, {.title = "Weston Compositor - screen0"}, kStartTimeout);
+    ASSERT_TRUE(output) << "weston's window did not show on the X server";
+    const Rect outputArea = contentRect(display, output->client).value_or(Rect{});
+    run.launch();
+
+    const auto main = run.waitVisible("Ostrel", kWindowTimeout);
+    ASSERT_TRUE(main) << run.state();
+    PointerProbe probe(display, run, outputArea);
+    const auto origin = probe.locate(run.log().toplevels()[*main], kWindowTimeout);
+    ASSERT_TRUE(origin) << "the pointer never met the main window\n" << run.state();
+    ASSERT_TRUE(run.waitFor([&] { return run.log().keyboardFocus(run.log().toplevels()[*main].client) ==
+                                         run.log().toplevels()[*main].surface; },
+                            kDialogTimeout))
+        << "the main window did not get the keyboard\n" << run.state();
+
+    // New game: a child of the main window, started with Enter.
+    pressKey(display, XK_n, Control);
+    const auto newGame = run.waitVisible("Новая игра", kDialogTimeout);
+    ASSERT_TRUE(newGame) << "Ctrl+N showed no New game dialog\n" << run.state();
+    EXPECT_EQ(run.log().toplevels()[*newGame].parent, main) << "the dialog is not the main window's child";
+    pressKey(display, XK_Return);
+    ASSERT_TRUE(run.waitFor([&] { return !run.log().toplevels()[*newGame].visible(); }, kDialogTimeout))
+        << "Enter did not start the game\n" << run.state();
+
+    // The top-left tile's key, again and again: ignored while the round is
+    // shown, right now and then, and soon wrong, which ends the game.
+    std::optional<std::size_t> result;
+    ASSERT_TRUE(run.waitFor(
+        [&] {
+            result = run.log().find("Результат игры");
+            if (result && run.log().toplevels()[*result].visible())
+                return true;
+            pressKey(display, XK_q);
+            return false;
+        },
+        120s, 250ms))
+        << "no result after two minutes of tile keys\n" << run.state();
+    EXPECT_EQ(run.log().toplevels()[*result].parent, main) << "the result is not the main window's child";
+
+    // Esc is locked out for the result's first three seconds.
+    ASSERT_TRUE(run.waitFor(
+        [&] {
+            if (!run.log().toplevels()[*result].visible())
+                return true;
+            pressKey(display, XK_Escape);
+            return false;
+        },
+        kDialogTimeout, 250ms))
+        << "Esc never closed the result\n" << run.state();
+    expectOwnAppId(run.log());
+
+    // The skinned title bar's close box sits at its right end.
+    const Toplevel& mainWindow = run.log().toplevels()[*main];
+    clickAt(display, origin->first + mainWindow.width - 18, origin->second + 13);
+    const auto status = run.game().waitExit(kExitTimeout);
+    ASSERT_TRUE(status) << "the close box did not end the program\n" << run.state();
+    EXPECT_TRUE(status->succeeded()) << status->describe();
+    EXPECT_EQ(run.errors(), "");
+}
+
+// Where the session only suggests Wayland and its compositor is gone, the
+// game opens on X, without Qt's warnings about the platform it skipped.
+TEST(Wayland, ImpliedButUnreachableFallsBackToXQuietly)
+{
+    Connection display;
+    std::string runtime = (std::filesystem::temp_directory_path() / "ostrel-no-compositor.XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(runtime.data()));
+    const std::string errorFile = runtime + "/game.stderr";
+    Process game = Process::launch({programUnderTest()},
+                                   {{"XDG_SESSION_TYPE", "wayland"}, {"XDG_RUNTIME_DIR", runtime},
+                                    {"WAYLAND_DISPLAY", "wayland-0"}, {"QT_QPA_PLATFORM", ""}},
+                                   errorFile);
+    const auto window = findWindow(display, {.title = "Ostrel", .pid = game.pid()}, kWindowTimeout);
+    ASSERT_TRUE(window) << "no main window on X: " << readFile(errorFile);
+    requestClose(display, window->client);
+    const auto status = game.waitExit(kExitTimeout);
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status->succeeded()) << status->describe();
+    EXPECT_EQ(readFile(errorFile), "");
+    std::filesystem::remove_all(runtime);
+}
+
+} // namespace
+} // namespace ostrel::e2e
