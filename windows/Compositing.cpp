@@ -21,4 +21,9 @@ bool compositorRunning()
     return XGetSelectionOwner(display, atom) != None;
 }
 
+bool compositorPlacesWindows()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 } // namespace ostrel

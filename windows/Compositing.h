@@ -6,4 +6,8 @@ namespace ostrel {
 // Only X11 is asked; elsewhere translucency is taken as available.
 bool compositorRunning();
 
+// Whether the compositor alone decides where windows go (Wayland), so that
+// a move() is ignored and only the parents of dialogs say where they belong.
+bool compositorPlacesWindows();
+
 } // namespace ostrel

@@ -1,6 +1,7 @@
 #include "windows/MainWindow.h"
 
 #include "assets/Artwork.h"
+#include "windows/Compositing.h"
 #include "windows/GameEvents.h"
 #include "windows/HelpText.h"
 #include "windows/board/BoardPanel.h"
@@ -146,7 +147,7 @@ void MainWindow::openHelp()
 void MainWindow::centreOnScreen()
 {
     const QScreen* screen = this->screen();
-    if (!screen)
+    if (!screen || compositorPlacesWindows())
         return;
     // On a screen too small for the window, keep the title bar reachable.
     const QRect available = screen->availableGeometry();

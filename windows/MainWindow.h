@@ -40,7 +40,8 @@ public:
     ResultDialog* resultDialog() const { return result_; }
     AboutBox* aboutBox() const { return about_; }
 
-    // Places the window in the middle of the screen it is on.
+    // Places the window in the middle of the screen it is on, where the
+    // platform lets a program place its windows (not on Wayland).
     void centreOnScreen();
 
 public slots:

@@ -48,7 +48,12 @@ SplashScreen::SplashScreen(QWidget* parent)
     connect(&closeTimer_, &QTimer::timeout, this, &QDialog::accept);
     closeTimer_.start(kLifetimeMs);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    // Where the compositor places windows, the banner goes where it sees fit:
+    // a borderless, fixed-size window with the game's application id, so
+    // docks and task switchers take it for the game's own. It cannot be the
+    // game window's child, since that window is not yet shown.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && !compositorPlacesWindows())
         move(screen->geometry().center() - rect().center());
 }
 

@@ -1,5 +1,7 @@
 #include "windows/dialogs/DialogPlacement.h"
 
+#include "windows/Compositing.h"
+
 #include <QScreen>
 #include <QWidget>
 
@@ -10,7 +12,7 @@ namespace ostrel {
 void centreOnParent(QWidget& window)
 {
     const QWidget* parent = window.parentWidget();
-    if (!parent)
+    if (!parent || compositorPlacesWindows()) // there the parent alone places the dialog
         return;
     const QWidget* host = parent->window();
     const QPoint hostCentre = host->mapToGlobal(host->rect().center());

@@ -61,6 +61,10 @@ public:
     {
         auto environment = weston_.clientEnvironment();
         environment.emplace_back("DISPLAY", ""); // Wayland or nothing
+        // Under LeakSanitizer: full stacks, so Qt's Wayland platform shows in
+        // those of the objects it keeps to the end and its suppression applies.
+        if (const char* leakOptions = std::getenv("LSAN_OPTIONS"))
+            environment.emplace_back("LSAN_OPTIONS", std::string(leakOptions) + ":fast_unwind_on_malloc=0");
         game_ = Process::launch({programUnderTest()}, environment, errorFile());
     }
 
