@@ -168,13 +168,34 @@ public:
         waitUntil(
             [&] {
                 for (int y = kStep / 2; y < output_.height && !origin; y += kStep) {
-                    for (int x = kStep / 2; x < output_.width && !origin; x += kStep)
+                    for (int x = kStep / 2; x < output_.width && !origin; x += kStep) {
                         origin = probe(window, output_.x + x, output_.y + y);
+                        // A late event from an earlier probe would give a
+                        // wrong corner: the middle must be where it says.
+                        if (origin && !pointAt(window, *origin, window.width / 2, window.height / 2))
+                            origin.reset();
+                    }
                 }
                 return origin.has_value();
             },
             timeout, 100ms);
         return origin;
+    }
+
+    // Moves the pointer to (x, y) of the surface whose corner is `origin`
+    // and waits until the client is told exactly that.
+    bool pointAt(const Toplevel& window, std::pair<int, int> origin, int x, int y)
+    {
+        movePointer(display_, origin.first + x, origin.second + y);
+        ProtocolLog& log = run_.log();
+        return waitUntil(
+            [&] {
+                log.update();
+                const auto& seen = log.pointer();
+                return seen && seen->client == window.client && seen->surface == window.surface &&
+                       static_cast<int>(seen->x) == x && static_cast<int>(seen->y) == y;
+            },
+            kSilence);
     }
 
 private:
@@ -185,18 +206,20 @@ private:
         const std::size_t before = log.events();
         movePointer(display_, rootX, rootY);
         // Whichever client is under the pointer hears of it, the shell's
-        // background included; a second's silence means no surface is there.
+        // background included; silence means no surface is there.
         waitUntil(
             [&] {
                 log.update();
                 return log.pointer() && log.pointer()->at > before;
             },
-            1s);
+            kSilence);
         const auto& seen = log.pointer();
         if (!seen || seen->at <= before || seen->client != window.client || seen->surface != window.surface)
             return std::nullopt;
         return std::pair{rootX - static_cast<int>(seen->x), rootY - static_cast<int>(seen->y)};
     }
+
+    static constexpr auto kSilence = 3s;
 
     const Connection& display_;
     GameOnWeston& run_;
@@ -262,7 +285,11 @@ TEST(Wayland, OneGameWithTheDialogsByKeysAndTheCloseBox)
 
     // The skinned title bar's close box sits at its right end.
     const Toplevel& mainWindow = run.log().toplevels()[*main];
-    clickAt(display, origin->first + mainWindow.width - 18, origin->second + 13);
+    const int closeX = mainWindow.width - 18;
+    const int closeY = 13;
+    ASSERT_TRUE(probe.pointAt(mainWindow, *origin, closeX, closeY)) << "the pointer cannot reach the close box\n"
+                                                                    << run.state();
+    clickAt(display, origin->first + closeX, origin->second + closeY);
     const auto status = run.game().waitExit(kExitTimeout);
     ASSERT_TRUE(status) << "the close box did not end the program\n" << run.state();
     EXPECT_TRUE(status->succeeded()) << status->describe();
