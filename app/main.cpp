@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
 
     // Everything is built, idle and hidden, before the banner shows, so the
     // main window appears the moment the banner closes.
-    Skin::activate(app);
+    ostrel::Skin::activate();
     ostrel::MainWindow window;
     window.adjustSize();
     window.centreOnScreen();

@@ -32,7 +32,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostrel 2"));
-    Skin::activate(app);
+    ostrel::Skin::activate();
     ostrel::MainWindow window;
     window.adjustSize();
     window.centreOnScreen();

@@ -9,9 +9,8 @@
 #include "windows/dialogs/AboutBox.h"
 #include "windows/dialogs/NewGameDialog.h"
 #include "windows/dialogs/ResultDialog.h"
-#include "windows/skin/SkinBevel.h"
-#include "windows/skin/SkinFrame.h"
-#include "windows/skin/SkinSection.h"
+#include "windows/skin/EtchedLine.h"
+#include "windows/skin/WindowFrame.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -26,7 +25,7 @@
 namespace ostrel {
 
 MainWindow::MainWindow(SeedSource seedSource)
-    : QWidget(nullptr, SkinFrame::windowFlags())
+    : QWidget(nullptr, WindowFrame::windowFlags())
 {
     setWindowTitle(QStringLiteral("Ostrel"));
     setWindowIcon(assets::appIcon());
@@ -39,7 +38,7 @@ MainWindow::MainWindow(SeedSource seedSource)
     layout->setSpacing(0);
     layout->addWidget(menuBar_);
     layout->addWidget(client_);
-    auto* frame = new SkinFrame(content, this);
+    auto* frame = new WindowFrame(WindowFrame::Kind::Main, content, *this);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame);
@@ -60,18 +59,16 @@ QWidget* MainWindow::createClient()
 {
     auto* client = new QWidget;
     client->setFixedSize(kClientSize);
-    setSection(*client, SkinSection::Form);
 
     board_ = new BoardPanel(client);
     board_->setGeometry(0, 0, 602, 402);
 
-    auto* bevel = new SkinBevel(SkinBevel::Shape::BottomLine, client);
+    auto* bevel = new EtchedLine(EtchedLine::Edge::Bottom, client);
     bevel->setGeometry(0, 400, 601, 9);
 
     statusBar_ = new QStatusBar(client);
     statusBar_->setSizeGripEnabled(false);
     statusBar_->setGeometry(0, 429, 602, 19);
-    setSection(*statusBar_, SkinSection::StatusBar);
     auto* panel = new QWidget(statusBar_);
     panel->setFixedWidth(600);
     statusBar_->addWidget(panel);

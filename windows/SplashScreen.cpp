@@ -2,7 +2,7 @@
 
 #include "assets/Artwork.h"
 #include "windows/Compositing.h"
-#include "windows/skin/SkinFonts.h"
+#include "windows/skin/Fonts.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -34,7 +34,7 @@ SplashScreen::SplashScreen(QWidget* parent)
     setFixedSize(kSize);
     setModal(true);
     setAttribute(Qt::WA_TranslucentBackground, compositorRunning());
-    setFont(SkinFonts::tahoma(11));
+    setFont(fonts::tahoma(11));
     banner_ = assets::pixmap(QString::fromLatin1(assets::kBannerPath), devicePixelRatioF());
 
     reveal_.setStartValue(0.0);

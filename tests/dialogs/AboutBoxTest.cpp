@@ -209,7 +209,6 @@ private slots:
         QCOMPARE(memo.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QVERIFY(memo.verticalScrollBar()->isVisible());
         QCOMPARE(memo.palette().color(QPalette::Base), QColor(Qt::white));
-        QCOMPARE(memo.property("skinSection").toString(), QStringLiteral("EDIT"));
         QVERIFY(!memo.accessibleName().isEmpty());
 
         memo.setFocus();

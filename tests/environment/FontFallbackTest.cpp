@@ -1,5 +1,5 @@
 #include "windows/skin/Skin.h"
-#include "windows/skin/SkinFonts.h"
+#include "windows/skin/Fonts.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -13,7 +13,7 @@ class FontFallbackTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Skin::activate(*qApp); }
+    void initTestCase() { ostrel::Skin::activate(); }
     void russianTextRenders_data();
     void russianTextRenders();
 };
@@ -22,8 +22,8 @@ void FontFallbackTest::russianTextRenders_data()
 {
     QTest::addColumn<QFont>("font");
     QTest::newRow("application font") << QApplication::font();
-    QTest::newRow("Tahoma 13 px") << SkinFonts::tahoma(13);
-    QTest::newRow("MS Sans Serif") << SkinFonts::defaultFont();
+    QTest::newRow("Tahoma 13 px") << ostrel::fonts::tahoma(13);
+    QTest::newRow("MS Sans Serif") << ostrel::fonts::defaultFont();
 }
 
 void FontFallbackTest::russianTextRenders()

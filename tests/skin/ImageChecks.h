@@ -1,7 +1,5 @@
 #pragma once
 
-#include "windows/skin/SkinPainter.h"
-
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -13,22 +11,15 @@
 // "lost its colour" with a number instead of a reference image.
 namespace ImageChecks {
 
-// A section painted onto a neutral grey card, the way a window would show it.
-inline QImage render(SkinSection section, SkinState state, QSize size = {200, 200})
+// What a painter draws into a rectangle of `size`, on a neutral grey card
+// the way a window would show it.
+template <typename Paint>
+QImage render(Paint paint, QSize size = {200, 200})
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(0x80, 0x80, 0x80));
     QPainter painter(&image);
-    paintSection(painter, section, QRect(QPoint(0, 0), size), state);
-    return image;
-}
-
-inline QImage renderTransparent(SkinSection section, SkinState state, QSize size = {200, 200})
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    paintSection(painter, section, QRect(QPoint(0, 0), size), state);
+    paint(painter, QRect(QPoint(0, 0), size));
     return image;
 }
 
@@ -45,27 +36,6 @@ inline double meanDistance(const QImage& a, const QImage& b)
         }
     }
     return sum / (double(a.width()) * a.height());
-}
-
-// Share of pixels that received any paint at all.
-inline double paintedShare(const QImage& image)
-{
-    int painted = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            painted += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
-    }
-    return double(painted) / (double(image.width()) * image.height());
-}
-
-inline int distinctColours(const QImage& image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            colours.insert(image.pixel(x, y));
-    }
-    return int(colours.size());
 }
 
 // Mean HSV saturation, 0 (grey) to 1, and mean lightness, 0 to 255.

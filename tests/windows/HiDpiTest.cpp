@@ -24,7 +24,7 @@ private:
 
 void HiDpiTest::initTestCase()
 {
-    Skin::activate(*qApp);
+    ostrel::Skin::activate();
     window_ = std::make_unique<ostrel::MainWindow>();
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));

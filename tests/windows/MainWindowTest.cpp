@@ -4,8 +4,7 @@
 #include "windows/dialogs/NewGameDialog.h"
 #include "windows/dialogs/ResultDialog.h"
 #include "windows/skin/Skin.h"
-#include "windows/skin/SkinBevel.h"
-#include "windows/skin/SkinSection.h"
+#include "windows/skin/EtchedLine.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -23,7 +22,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Skin::activate(*qApp); }
+    void initTestCase() { ostrel::Skin::activate(); }
     void init();
     void cleanup() { window_.reset(); }
 
@@ -88,7 +87,7 @@ void MainWindowTest::layout()
     QCOMPARE(tiles.left() - panel.left(), panel.right() - tiles.right());
     QCOMPARE(tiles.top() - panel.top(), panel.bottom() - tiles.bottom());
 
-    const auto* line = child<SkinBevel>();
+    const auto* line = child<ostrel::EtchedLine>();
     const auto* status = child<QStatusBar>();
     QVERIFY(line && status);
     QVERIFY(line->geometry().top() >= tiles.bottom());
@@ -115,7 +114,7 @@ void MainWindowTest::boardIsIdleAfterStartUp()
     for (int n = 1; n <= 6; ++n) {
         const ostrel::TileButton* tile = window_->board()->tile(n);
         QCOMPARE(tile->face(), Face::Unlit);
-        QCOMPARE(sectionOf(tile), SkinSection::WebButton);
+        QCOMPARE(tile->look(), Look::Passive);
         QVERIFY(!tile->isEnabled());
     }
     QCOMPARE(window_->game().state().baseLength, 1);
@@ -171,10 +170,10 @@ void MainWindowTest::tileLookFollowsThePhase()
     window_->startGame({"Проверка", ostrel::Millis{10}, 1});
     for (int n = 1; n <= 6; ++n)
         QVERIFY(window_->board()->tile(n)->isEnabled());
-    QCOMPARE(sectionOf(window_->board()->tile(1)), SkinSection::WebButton);
+    QCOMPARE(window_->board()->tile(1)->look(), Look::Passive);
     QTRY_VERIFY_WITH_TIMEOUT(window_->game().state().phase == ostrel::Phase::Input, 5000);
     for (int n = 1; n <= 6; ++n)
-        QCOMPARE(sectionOf(window_->board()->tile(n)), SkinSection::SpeedButton);
+        QCOMPARE(window_->board()->tile(n)->look(), Look::Input);
 }
 
 void MainWindowTest::wrongClickReturnsWithTheResultOpen()

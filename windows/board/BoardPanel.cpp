@@ -1,8 +1,6 @@
 #include "windows/board/BoardPanel.h"
 
-#include "windows/skin/SkinPainter.h"
-#include "windows/skin/SkinSection.h"
-#include "windows/skin/SkinState.h"
+#include "windows/skin/BoardPainters.h"
 
 #include <QPainter>
 
@@ -10,7 +8,6 @@ namespace ostrel {
 
 BoardPanel::BoardPanel(QWidget* parent) : QWidget(parent)
 {
-    setSection(*this, SkinSection::Panel);
     setAccessibleName(QStringLiteral("Игровое поле"));
     for (int i = 0; i < kTileCount; ++i) {
         auto* tile = new TileButton(i + 1, this);
@@ -35,7 +32,7 @@ TileButton* BoardPanel::tile(int number) const
 void BoardPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintSection(painter, SkinSection::Panel, rect(), stateOf(*this));
+    paint::board(painter, rect());
 }
 
 } // namespace ostrel

@@ -1,8 +1,7 @@
 #include "windows/board/TileButton.h"
 
 #include "assets/Artwork.h"
-#include "windows/skin/SkinPainter.h"
-#include "windows/skin/SkinSection.h"
+#include "windows/skin/BoardPainters.h"
 #include "windows/skin/SkinState.h"
 
 #include <QPainter>
@@ -31,7 +30,6 @@ TileButton::TileButton(int number, QWidget* parent) : QAbstractButton(parent), n
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
     setAccessibleName(tileColourName(number));
-    setSection(*this, SkinSection::WebButton);
 }
 
 QSize TileButton::sizeHint() const
@@ -55,7 +53,6 @@ void TileButton::setLook(Look look)
     if (look == look_)
         return;
     look_ = look;
-    setSection(*this, look == Look::Input ? SkinSection::SpeedButton : SkinSection::WebButton);
     update();
 }
 
@@ -82,11 +79,11 @@ void TileButton::loadFaces()
 // is drawn once and then only copied.
 QPixmap TileButton::background() const
 {
-    const SkinSection section = sectionOf(this);
+    const auto look = look_ == Look::Input ? paint::TileLook::Input : paint::TileLook::Passive;
     const SkinState state = stateOf(*this);
     const qreal ratio = devicePixelRatioF();
     const QString key = QStringLiteral("ostrel-tile-%1-%2-%3x%4@%5")
-                            .arg(static_cast<int>(section))
+                            .arg(static_cast<int>(look))
                             .arg(static_cast<int>(state))
                             .arg(width())
                             .arg(height())
@@ -98,7 +95,7 @@ QPixmap TileButton::background() const
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    paintSection(painter, section, rect(), state);
+    paint::tile(painter, rect(), look, state);
     painter.end();
     QPixmapCache::insert(key, picture);
     return picture;

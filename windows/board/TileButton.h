@@ -9,7 +9,7 @@
 
 namespace ostrel {
 
-// One orb tile: a 200 × 200 button drawn by the skin's tile section for its
+// One orb tile: a 200 × 200 button drawn by the skin's tile painter for its
 // look, with its face picture centred on top.
 class TileButton final : public QAbstractButton, public TileView {
     Q_OBJECT
@@ -19,6 +19,7 @@ public:
     TileButton(int number, QWidget* parent);
 
     Face face() const { return face_; }
+    Look look() const { return look_; }
 
     void setFace(Face face) override;
     void setLook(Look look) override;

@@ -5,8 +5,7 @@
 #include "windows/dialogs/HomePage.h"
 #include "windows/dialogs/TextFit.h"
 #include "windows/dialogs/WebLink.h"
-#include "windows/skin/SkinFonts.h"
-#include "windows/skin/SkinSection.h"
+#include "windows/skin/Fonts.h"
 
 #include <QDesktopServices>
 #include <QFontMetrics>
@@ -55,7 +54,7 @@ AboutBox::AboutBox(QWidget* parent, const QUrl& homePage, UrlOpener opener)
     , opener_(std::move(opener))
 {
     setWindowTitle(QStringLiteral("О программе"));
-    setFont(SkinFonts::tahoma(13));
+    setFont(fonts::tahoma(13));
     // Smaller than designed, the memo would cover the button and the logo
     // would be cut; larger is the player's to choose.
     setMinimumSize(kClientSize);
@@ -74,15 +73,13 @@ AboutBox::AboutBox(QWidget* parent, const QUrl& homePage, UrlOpener opener)
     paper.setColor(QPalette::Base, Qt::white);
     paper.setColor(QPalette::Text, Qt::black);
     memo_->setPalette(paper);
-    setSection(*memo_, SkinSection::Edit);
 
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setDefault(true);
-    setSection(*okButton_, SkinSection::Button);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     link_ = new WebLink(homePage_.toString(), this);
-    link_->setFont(SkinFonts::defaultFont());
+    link_->setFont(fonts::defaultFont());
     link_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     link_->setAccessibleName(QStringLiteral("Домашняя страница игры"));
     link_->setAccessibleDescription(homePage_.toString());

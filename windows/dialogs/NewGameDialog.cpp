@@ -1,8 +1,7 @@
 #include "windows/dialogs/NewGameDialog.h"
 
 #include "windows/dialogs/DialogPlacement.h"
-#include "windows/skin/SkinFonts.h"
-#include "windows/skin/SkinSection.h"
+#include "windows/skin/Fonts.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -33,12 +32,11 @@ NewGameDialog::NewGameDialog(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Новая игра"));
-    setFont(SkinFonts::tahoma(13));
+    setFont(fonts::tahoma(13));
     setFixedSize(kClientSize);
 
     auto* group = new QGroupBox(QStringLiteral("Уровень сложности"), this);
     group->setGeometry(0, 0, 137, 89);
-    setSection(*group, SkinSection::GroupBox);
 
     // The group's ids are rows of the difficulty table. Buttons sharing one
     // parent are exclusive, and the arrow keys move between them.
@@ -46,7 +44,6 @@ NewGameDialog::NewGameDialog(QWidget* parent)
     for (std::size_t row = 0; row < kDifficulties.size(); ++row) {
         auto* choice = new QRadioButton(captionOf(kDifficulties[row]), group);
         choice->setGeometry(kChoiceLeft, kChoiceTop + static_cast<int>(row) * kChoicePitch, kChoiceWidths[row], kChoiceHeight);
-        setSection(*choice, SkinSection::RadioButton);
         choices_->addButton(choice, static_cast<int>(row));
     }
     choices_->button(0)->setChecked(true);
@@ -54,7 +51,6 @@ NewGameDialog::NewGameDialog(QWidget* parent)
     startButton_ = new QPushButton(QStringLiteral("Старт"), this);
     startButton_->setGeometry(6, 96, 123, 25);
     startButton_->setDefault(true);
-    setSection(*startButton_, SkinSection::Button);
     connect(startButton_, &QPushButton::clicked, this, &NewGameDialog::start);
 }
 

@@ -3,9 +3,8 @@
 #include "assets/Artwork.h"
 #include "windows/dialogs/DialogPlacement.h"
 #include "windows/dialogs/TextFit.h"
-#include "windows/skin/SkinBevel.h"
-#include "windows/skin/SkinFonts.h"
-#include "windows/skin/SkinSection.h"
+#include "windows/skin/EtchedLine.h"
+#include "windows/skin/Fonts.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,7 +25,7 @@ ResultDialog::ResultDialog(QWidget* parent, std::chrono::milliseconds lock)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(kCaption);
-    setFont(SkinFonts::tahoma(13));
+    setFont(fonts::tahoma(13));
     setFixedSize(kClientSize);
 
     // A QLabel paints the picture over the dialog's background, alpha and all.
@@ -48,20 +47,17 @@ ResultDialog::ResultDialog(QWidget* parent, std::chrono::milliseconds lock)
     bar_->setValue(0);
     bar_->setTextVisible(false);
     bar_->setAccessibleName(QStringLiteral("Результат из %1").arg(kBarMaximum));
-    setSection(*bar_, SkinSection::Gauge);
 
-    auto* bevel = new SkinBevel(SkinBevel::Shape::TopLine, this);
+    auto* bevel = new EtchedLine(EtchedLine::Edge::Top, this);
     bevel->setGeometry(147, 72, 198, 9);
 
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setGeometry(155, 80, 174, 25);
-    setSection(*okButton_, SkinSection::Button);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     restartButton_ = new QPushButton(QStringLiteral("Попробовать ещё"), this);
     restartButton_->setGeometry(155, 112, 174, 25);
     restartButton_->setDefault(true);
-    setSection(*restartButton_, SkinSection::Button);
     connect(restartButton_, &QPushButton::clicked, this, [this] {
         emit restartRequested();
         accept();

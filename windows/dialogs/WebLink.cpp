@@ -17,7 +17,7 @@ void WebLink::setHovered(bool hovered)
     // Under the mouse the link takes the colour of the window's own text.
     const QColor windowText = window()->palette().color(QPalette::WindowText);
     QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, hovered ? windowText : QColor(Qt::blue));
+    colours.setColor(QPalette::WindowText, hovered ? windowText : colours.color(QPalette::Link));
     setPalette(colours);
 }
 

@@ -1,16 +1,13 @@
 #include "windows/skin/Skin.h"
 
-#include "windows/skin/SkinColors.h"
-#include "windows/skin/SkinFonts.h"
-#include "windows/skin/SkinMenuItem.h"
-#include "windows/skin/SkinPaint.h"
-#include "windows/skin/SkinPalette.h"
-#include "windows/skin/SkinSection.h"
+#include "windows/skin/ControlPainters.h"
+#include "windows/skin/Fonts.h"
+#include "windows/skin/Palette.h"
 #include "windows/skin/SkinState.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScrollBar>
@@ -19,48 +16,61 @@
 
 #include <algorithm>
 
+namespace ostrel {
+
 namespace {
 
-SkinSection sectionFor(const QWidget* widget, SkinSection fallback)
+// A drop-down menu's entries: the gutter on the left, then the text, and a
+// margin on the right; the shortcut is set apart from the text.
+constexpr int kMenuTextGap = 8;
+constexpr int kMenuRightMargin = 16;
+constexpr int kMenuShortcutGap = 24;
+
+SkinState partState(const QStyleOptionComplex& option, QStyle::SubControl part)
 {
-    const SkinSection section = sectionOf(widget);
-    return section == SkinSection::Unknown ? fallback : section;
+    if (!(option.state & QStyle::State_Enabled))
+        return SkinState::Disabled;
+    if (option.activeSubControls & part) {
+        if (option.state & QStyle::State_Sunken)
+            return SkinState::Pressed;
+        if (option.state & QStyle::State_MouseOver)
+            return SkinState::Hover;
+    }
+    return SkinState::Normal;
 }
 
-bool isTile(SkinSection section)
+bool isMemo(const QWidget* widget)
 {
-    return section == SkinSection::SpeedButton || section == SkinSection::WebButton;
+    return qobject_cast<const QAbstractScrollArea*>(widget) != nullptr;
 }
 
 } // namespace
 
 Skin::Skin() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
-void Skin::activate(QApplication& app)
+void Skin::activate()
 {
-    SkinFonts::install();
+    fonts::install();
     QApplication::setStyle(new Skin); // the application takes ownership
-    QApplication::setPalette(skinPalette());
-    QApplication::setFont(SkinFonts::defaultFont());
-    Q_UNUSED(app);
+    QApplication::setPalette(palette::applicationPalette());
+    QApplication::setFont(fonts::defaultFont());
 }
 
 QPalette Skin::standardPalette() const
 {
-    return skinPalette();
+    return palette::applicationPalette();
 }
 
 void Skin::polish(QPalette& palette)
 {
-    palette = skinPalette();
+    palette = palette::applicationPalette();
 }
 
 void Skin::polish(QWidget* widget)
 {
     QProxyStyle::polish(widget);
     // Hover repaints happen only on enter and leave events, never on a timer.
-    if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QScrollBar*>(widget) ||
-        qobject_cast<QMenuBar*>(widget) || qobject_cast<QLineEdit*>(widget))
+    if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QScrollBar*>(widget) || qobject_cast<QMenuBar*>(widget))
         widget->setAttribute(Qt::WA_Hover);
 }
 
@@ -69,73 +79,32 @@ void Skin::drawPrimitive(PrimitiveElement element, const QStyleOption* option, Q
 {
     const SkinState state = stateOf(*option);
     switch (element) {
-    case PE_PanelButtonCommand:
-        SkinPaint::button(*painter, option->rect, state, false);
-        return;
-    case PE_PanelButtonTool:
-    case PE_PanelButtonBevel:
-        SkinPaint::toolButton(*painter, option->rect, state);
-        return;
     case PE_FrameFocusRect:
-        SkinPaint::focusRing(*painter, option->rect);
+        paint::focusRing(*painter, option->rect);
         return;
     case PE_IndicatorRadioButton: {
         // A checked radio button is not a pressed one; only Sunken means held down.
         const SkinState radioState = (option->state & State_Sunken) && state != SkinState::Disabled
                                          ? SkinState::Pressed
                                          : (state == SkinState::Pressed ? SkinState::Normal : state);
-        SkinPaint::radio(*painter, option->rect, radioState, option->state & State_On);
+        paint::radio(*painter, option->rect, radioState, option->state & State_On);
         return;
     }
-    case PE_FrameGroupBox:
-        SkinPaint::groupFrame(*painter, option->rect);
-        return;
-    case PE_FrameLineEdit:
-        SkinPaint::editFrame(*painter, option->rect, state);
-        return;
-    case PE_PanelLineEdit:
-        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option); frame && frame->lineWidth > 0)
-            SkinPaint::editFrame(*painter, option->rect, state);
-        else
-            painter->fillRect(option->rect, option->palette.base());
-        return;
-    case PE_Frame:
-        if (sectionOf(widget) == SkinSection::Edit) {
-            SkinPaint::editFrame(*painter, option->rect, state);
-            return;
-        }
-        break;
     case PE_PanelStatusBar:
-        SkinPaint::statusBar(*painter, option->rect);
+        paint::statusBar(*painter, option->rect);
         return;
     case PE_FrameStatusBarItem:
-        SkinPaint::statusItem(*painter, option->rect);
+        paint::statusItem(*painter, option->rect);
         return;
     case PE_PanelMenuBar:
-        SkinPaint::menuBar(*painter, option->rect);
+        paint::menuBar(*painter, option->rect);
         return;
     case PE_PanelMenu:
-        SkinPaint::menuPanel(*painter, option->rect, SkinMenuItem::kGutter);
+        paint::menuPanel(*painter, option->rect);
         return;
     case PE_FrameMenu:
-        painter->save();
-        painter->setPen(SkinColors::line);
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
-        painter->restore();
+        paint::menuFrame(*painter, option->rect);
         return;
-    case PE_IndicatorArrowUp:
-    case PE_IndicatorArrowDown:
-    case PE_IndicatorArrowLeft:
-    case PE_IndicatorArrowRight: {
-        const SkinPaint::Arrow direction = element == PE_IndicatorArrowUp     ? SkinPaint::Arrow::Up
-                                           : element == PE_IndicatorArrowDown ? SkinPaint::Arrow::Down
-                                           : element == PE_IndicatorArrowLeft ? SkinPaint::Arrow::Left
-                                                                              : SkinPaint::Arrow::Right;
-        SkinPaint::arrow(*painter, option->rect, direction,
-                         state == SkinState::Disabled ? SkinColors::textDisabled : SkinColors::steelDeep);
-        return;
-    }
     default:
         break;
     }
@@ -147,56 +116,42 @@ void Skin::drawControl(ControlElement element, const QStyleOption* option, QPain
 {
     switch (element) {
     case CE_PushButton:
-        drawPushButton(option, painter, widget);
-        return;
-    case CE_PushButtonBevel: {
-        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-        const bool isDefault = button && (button->features & QStyleOptionButton::DefaultButton);
-        const SkinState state = stateOf(*option);
-        SkinPaint::button(*painter, option->rect, state == SkinState::Focused ? SkinState::Normal : state, isDefault);
-        if ((option->state & State_HasFocus) && state != SkinState::Disabled)
-            SkinPaint::focusRing(*painter, option->rect.adjusted(3, 3, -3, -3));
-        return;
-    }
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            drawPushButton(*button, painter, widget);
+            return;
+        }
+        break;
     case CE_ProgressBar:
-        drawProgressBar(option, painter, GaugeParts::All);
-        return;
-    case CE_ProgressBarGroove:
-        drawProgressBar(option, painter, GaugeParts::Groove);
-        return;
-    case CE_ProgressBarContents:
-        drawProgressBar(option, painter, GaugeParts::Fill);
-        return;
-    case CE_ProgressBarLabel:
-        drawProgressBar(option, painter, GaugeParts::Label);
-        return;
+        if (const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option);
+            bar && (bar->state & State_Horizontal) && !bar->invertedAppearance) {
+            drawGauge(*bar, painter);
+            return;
+        }
+        break;
     case CE_MenuBarItem:
-        drawMenuBarItem(option, painter, widget);
-        return;
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+            drawMenuBarItem(*item, painter, widget);
+            return;
+        }
+        break;
     case CE_MenuBarEmptyArea:
-        SkinPaint::menuBar(*painter, option->rect);
+        paint::menuBar(*painter, option->rect);
         return;
     case CE_MenuItem:
         if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
-            SkinMenuItem::draw(*this, *item, *painter, widget);
+            drawMenuItem(*item, painter, widget);
             return;
         }
         break;
     case CE_MenuEmptyArea:
         return; // the menu panel underneath already covers it
-    case CE_ShapedFrame: {
-        const SkinSection section = sectionOf(widget);
-        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-        if (section == SkinSection::Panel) {
-            SkinPaint::panel(*painter, option->rect);
-            return;
-        }
-        if (section == SkinSection::Edit && frame && frame->frameShape != QFrame::NoFrame) {
-            SkinPaint::editFrame(*painter, option->rect, stateOf(*option));
+    case CE_ShapedFrame:
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+            frame && frame->frameShape != QFrame::NoFrame && isMemo(widget)) {
+            paint::editFrame(*painter, option->rect, stateOf(*option));
             return;
         }
         break;
-    }
     default:
         break;
     }
@@ -206,27 +161,18 @@ void Skin::drawControl(ControlElement element, const QStyleOption* option, QPain
 void Skin::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                               const QWidget* widget) const
 {
-    switch (control) {
-    case CC_GroupBox:
-        drawGroupBox(option, painter, widget);
-        return;
-    case CC_ScrollBar:
-        drawScrollBar(option, painter, widget);
-        return;
-    case CC_ToolButton:
-        if (const auto* tool = qstyleoption_cast<const QStyleOptionToolButton*>(option)) {
-            const SkinSection section = sectionFor(widget, SkinSection::SpeedButton);
-            if (isTile(section)) {
-                SkinPaint::tile(*painter, option->rect, section, stateOf(*option));
-                QStyleOptionToolButton label = *tool;
-                label.state &= ~State_Sunken; // the tile itself shows the press, the picture stays put
-                drawControl(CE_ToolButtonLabel, &label, painter, widget);
-                return;
-            }
+    if (control == CC_GroupBox) {
+        if (const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option)) {
+            drawGroupBox(*group, painter, widget);
+            return;
         }
-        break;
-    default:
-        break;
+    }
+    if (control == CC_ScrollBar) {
+        if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+            bar && bar->orientation == Qt::Vertical) {
+            drawScrollBar(*bar, painter, widget);
+            return;
+        }
     }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
@@ -235,7 +181,7 @@ QRect Skin::subControlRect(ComplexControl control, const QStyleOptionComplex* op
                            const QWidget* widget) const
 {
     const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
-    if (control != CC_GroupBox || !group || subControl == SC_GroupBoxCheckBox)
+    if (control != CC_GroupBox || !group)
         return QProxyStyle::subControlRect(control, option, subControl, widget);
 
     // The title sits on the frame's top line, a little in from the left corner.
@@ -258,11 +204,19 @@ QRect Skin::subControlRect(ComplexControl control, const QStyleOptionComplex* op
 QSize Skin::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
                              const QWidget* widget) const
 {
-    if (type == CT_MenuItem) {
-        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option))
-            return SkinMenuItem::size(*item, contentsSize);
-    }
-    return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (type != CT_MenuItem || !item)
+        return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
+    if (item->menuItemType == QStyleOptionMenuItem::Separator)
+        return {paint::kMenuGutter + 16, 7};
+    int width = contentsSize.width() + paint::kMenuGutter + kMenuTextGap + kMenuRightMargin;
+    // The menu measures the text without its shortcut, and the width it keeps
+    // for shortcuts is not settled yet when it asks; make room for ours here.
+    if (const qsizetype tab = item->text.indexOf(QLatin1Char('\t')); tab >= 0)
+        width += kMenuShortcutGap + std::max(item->reservedShortcutWidth,
+                                             item->fontMetrics.horizontalAdvance(item->text.mid(tab + 1)));
+    const int height = std::max(22, std::max(contentsSize.height(), item->fontMetrics.height()) + 8);
+    return {width, height};
 }
 
 int Skin::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
@@ -270,6 +224,7 @@ int Skin::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWid
     switch (metric) {
     case PM_ButtonShiftHorizontal:
     case PM_ButtonShiftVertical:
+    case PM_MenuPanelWidth:
         return 1;
     case PM_ScrollBarExtent:
         return 16;
@@ -281,16 +236,12 @@ int Skin::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWid
     case PM_MenuBarPanelWidth:
         return 0;
     case PM_MenuBarItemSpacing:
-        return 2;
     case PM_MenuBarHMargin:
-        return 2;
-    case PM_MenuBarVMargin:
-        return 1;
-    case PM_MenuPanelWidth:
-        return 1;
     case PM_MenuHMargin:
     case PM_MenuVMargin:
         return 2;
+    case PM_MenuBarVMargin:
+        return 1;
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
@@ -301,15 +252,121 @@ int Skin::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* w
 {
     switch (hint) {
     case SH_Widget_Animation_Duration:
-        return 0;
     case SH_ScrollBar_Transient:
         return 0;
     case SH_MenuBar_MouseTracking:
     case SH_Menu_MouseTracking:
         return 1;
-    case SH_GroupBox_TextLabelColor:
-        return int(SkinColors::steelDark.rgba());
     default:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 }
+
+void Skin::drawPushButton(const QStyleOptionButton& button, QPainter* painter, const QWidget* widget) const
+{
+    const SkinState state = stateOf(button);
+    const bool enabled = state != SkinState::Disabled;
+    paint::button(*painter, button.rect, state == SkinState::Focused ? SkinState::Normal : state,
+                  button.features & QStyleOptionButton::DefaultButton);
+    if ((button.state & State_HasFocus) && enabled)
+        paint::focusRing(*painter, button.rect.adjusted(3, 3, -3, -3));
+    QStyleOptionButton label = button;
+    label.rect = subElementRect(SE_PushButtonContents, &button, widget);
+    label.palette.setColor(QPalette::ButtonText, enabled ? palette::text : palette::textDisabled);
+    drawControl(CE_PushButtonLabel, &label, painter, widget);
+}
+
+void Skin::drawGroupBox(const QStyleOptionGroupBox& group, QPainter* painter, const QWidget* widget) const
+{
+    const QRect label = subControlRect(CC_GroupBox, &group, SC_GroupBoxLabel, widget);
+    if (group.subControls & SC_GroupBoxFrame) {
+        // The frame line stops short of the title instead of running through it.
+        painter->save();
+        QRegion clip(group.rect);
+        if (!label.isEmpty())
+            clip -= QRegion(label);
+        painter->setClipRegion(clip);
+        paint::groupFrame(*painter, subControlRect(CC_GroupBox, &group, SC_GroupBoxFrame, widget));
+        painter->restore();
+    }
+    if ((group.subControls & SC_GroupBoxLabel) && !group.text.isEmpty()) {
+        painter->save();
+        painter->setPen(group.state & State_Enabled ? palette::steelDark : palette::textDisabled);
+        painter->drawText(label, Qt::AlignCenter | Qt::TextShowMnemonic, group.text);
+        painter->restore();
+    }
+}
+
+void Skin::drawScrollBar(const QStyleOptionSlider& bar, QPainter* painter, const QWidget* widget) const
+{
+    paint::scrollGroove(*painter, bar.rect);
+    const auto lineState = [&](SubControl part, bool blocked) {
+        const SkinState state = partState(bar, part);
+        return blocked && state != SkinState::Disabled ? SkinState::Disabled : state;
+    };
+    paint::scrollButton(*painter, subControlRect(CC_ScrollBar, &bar, SC_ScrollBarSubLine, widget), true,
+                        lineState(SC_ScrollBarSubLine, bar.sliderValue <= bar.minimum));
+    paint::scrollButton(*painter, subControlRect(CC_ScrollBar, &bar, SC_ScrollBarAddLine, widget), false,
+                        lineState(SC_ScrollBarAddLine, bar.sliderValue >= bar.maximum));
+    if (bar.maximum > bar.minimum) {
+        paint::scrollThumb(*painter, subControlRect(CC_ScrollBar, &bar, SC_ScrollBarSlider, widget),
+                           partState(bar, SC_ScrollBarSlider));
+    }
+}
+
+void Skin::drawGauge(const QStyleOptionProgressBar& bar, QPainter* painter)
+{
+    paint::gaugeGroove(*painter, bar.rect);
+    const qint64 span = qint64(bar.maximum) - bar.minimum;
+    // A busy bar (no range) is shown full rather than animated.
+    const qreal done = span <= 0 ? 1.0
+                                 : std::clamp(qreal(qint64(bar.progress) - bar.minimum) / qreal(span), 0.0, 1.0);
+    QRect fill = bar.rect.adjusted(2, 2, -2, -2);
+    fill.setWidth(qRound(fill.width() * done));
+    if (done > 0.0)
+        paint::gaugeFill(*painter, fill, bar.state & State_Enabled);
+}
+
+void Skin::drawMenuBarItem(const QStyleOptionMenuItem& item, QPainter* painter, const QWidget* widget) const
+{
+    // Items paint their own stretch of the bar, so the gradient must span the whole bar.
+    paint::menuBar(*painter, item.menuRect.isValid() ? item.menuRect : item.rect);
+    const bool enabled = item.state & State_Enabled;
+    const bool open = enabled && (item.state & State_Sunken);
+    if (open || (enabled && (item.state & State_Selected)))
+        paint::menuBarItem(*painter, item.rect, open);
+    const int mnemonic = styleHint(SH_UnderlineShortcut, &item, widget, nullptr) ? Qt::TextShowMnemonic
+                                                                                 : Qt::TextHideMnemonic;
+    painter->save();
+    painter->setPen(enabled ? palette::text : palette::textDisabled);
+    painter->drawText(item.rect, Qt::AlignCenter | Qt::TextSingleLine | mnemonic, item.text);
+    painter->restore();
+}
+
+void Skin::drawMenuItem(const QStyleOptionMenuItem& item, QPainter* painter, const QWidget* widget) const
+{
+    const QRect r = item.rect;
+    if (item.menuItemType == QStyleOptionMenuItem::Separator) {
+        paint::menuSeparator(*painter, r);
+        return;
+    }
+    const bool enabled = item.state & State_Enabled;
+    const bool selected = enabled && (item.state & State_Selected);
+    if (selected)
+        paint::menuHighlight(*painter, r.adjusted(2, 1, -2, -1));
+
+    painter->save();
+    painter->setPen(selected ? palette::inkOnSteel : enabled ? palette::text : palette::textDisabled);
+    painter->setFont(item.font);
+    const int mnemonic = styleHint(SH_UnderlineShortcut, &item, widget, nullptr) ? Qt::TextShowMnemonic
+                                                                                 : Qt::TextHideMnemonic;
+    const int flags = Qt::AlignVCenter | Qt::TextSingleLine | mnemonic;
+    const qsizetype tab = item.text.indexOf(QLatin1Char('\t'));
+    const QRect textRect = r.adjusted(paint::kMenuGutter + kMenuTextGap, 0, -kMenuRightMargin, 0);
+    painter->drawText(textRect, flags | Qt::AlignLeft, tab < 0 ? item.text : item.text.left(tab));
+    if (tab >= 0)
+        painter->drawText(textRect, flags | Qt::AlignRight, item.text.mid(tab + 1));
+    painter->restore();
+}
+
+} // namespace ostrel

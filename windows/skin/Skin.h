@@ -2,20 +2,28 @@
 
 #include <QProxyStyle>
 
-class QApplication;
+class QStyleOptionButton;
+class QStyleOptionGroupBox;
+class QStyleOptionMenuItem;
+class QStyleOptionProgressBar;
+class QStyleOptionSlider;
 
-// The program's look: a style that draws every control the windows use
-// (buttons, radio buttons, group boxes, the gauge, edit fields and their
-// scroll bars, menus, the status bar, panels and the tiles) from the skin's
-// own painters, with Fusion underneath only for controls the game never shows.
-// Nothing it draws is animated, so an idle window costs no timers.
+namespace ostrel {
+
+// The program's look: a style that draws every control the windows show
+// (push and radio buttons, the group box, the gauge, the memo and its scroll
+// bar, the menus, the status bar) with the skin's own painters, and leaves
+// what the game never shows to Fusion underneath. Nothing it draws is
+// animated, so an idle window costs no timers.
 class Skin : public QProxyStyle {
+    Q_OBJECT
+
 public:
     Skin();
 
     // Installs the skin on the whole application: font substitutions, the
     // default font (MS Sans Serif, 11 px), this style and its palette.
-    static void activate(QApplication& app);
+    static void activate();
 
     QPalette standardPalette() const override;
     void polish(QWidget* widget) override;
@@ -37,10 +45,12 @@ public:
                   QStyleHintReturn* returnData) const override;
 
 private:
-    void drawGroupBox(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const;
-    void drawScrollBar(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const;
-    enum GaugeParts { Groove = 1, Fill = 2, Label = 4, All = Groove | Fill | Label };
-    static void drawProgressBar(const QStyleOption* option, QPainter* painter, int parts);
-    void drawPushButton(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
-    void drawMenuBarItem(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+    void drawPushButton(const QStyleOptionButton& button, QPainter* painter, const QWidget* widget) const;
+    void drawGroupBox(const QStyleOptionGroupBox& group, QPainter* painter, const QWidget* widget) const;
+    void drawScrollBar(const QStyleOptionSlider& bar, QPainter* painter, const QWidget* widget) const;
+    static void drawGauge(const QStyleOptionProgressBar& bar, QPainter* painter);
+    void drawMenuBarItem(const QStyleOptionMenuItem& item, QPainter* painter, const QWidget* widget) const;
+    void drawMenuItem(const QStyleOptionMenuItem& item, QPainter* painter, const QWidget* widget) const;
 };
+
+} // namespace ostrel

@@ -4,6 +4,8 @@
 #include <QStyleOption>
 #include <QWidget>
 
+namespace ostrel {
+
 SkinState stateOf(const QWidget& widget)
 {
     if (!widget.isEnabled())
@@ -30,3 +32,5 @@ SkinState stateOf(const QStyleOption& option)
         return SkinState::Focused;
     return SkinState::Normal;
 }
+
+} // namespace ostrel

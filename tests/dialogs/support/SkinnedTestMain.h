@@ -11,7 +11,7 @@
     int main(int argc, char** argv)                                                                           \
     {                                                                                                         \
         QApplication app(argc, argv);                                                                         \
-        Skin::activate(app);                                                                                  \
+        ostrel::Skin::activate();                                                                             \
         TestClass test;                                                                                       \
         QTEST_SET_MAIN_SOURCE_PATH                                                                            \
         return QTest::qExec(&test, argc, argv);                                                               \

@@ -1,11 +1,10 @@
 // Renders one sample window with every skinned control to a PNG, so the look
 // can be judged as a whole. Not part of the game: `skin_gallery out.png`.
+#include "windows/skin/BoardPainters.h"
+#include "windows/skin/EtchedLine.h"
+#include "windows/skin/Fonts.h"
 #include "windows/skin/Skin.h"
-#include "windows/skin/SkinBevel.h"
-#include "windows/skin/SkinFonts.h"
-#include "windows/skin/SkinFrame.h"
-#include "windows/skin/SkinPainter.h"
-#include "windows/skin/SkinTitleBar.h"
+#include "windows/skin/WindowFrame.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -23,14 +22,16 @@
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
 
+using namespace ostrel;
+
 namespace {
 
 // A tile frozen in one state, with a stand-in orb so the look can be judged
 // with something on it.
 class SampleTile : public QWidget {
 public:
-    SampleTile(SkinSection look, SkinState state, QColor orb, bool lit, QWidget* parent)
-        : QWidget(parent), m_look(look), m_state(state), m_orb(orb), m_lit(lit)
+    SampleTile(paint::TileLook look, SkinState state, QColor orb, bool lit, QWidget* parent)
+        : QWidget(parent), look_(look), state_(state), orb_(orb), lit_(lit)
     {
         setFixedSize(120, 120);
     }
@@ -39,10 +40,10 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        paintSection(p, m_look, rect(), m_state);
+        paint::tile(p, rect(), look_, state_);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF orb = QRectF(rect()).adjusted(26, 26, -26, -26);
-        QColor base = m_lit ? m_orb.lighter(130) : m_orb.darker(m_state == SkinState::Disabled ? 260 : 170);
+        QColor base = lit_ ? orb_.lighter(130) : orb_.darker(state_ == SkinState::Disabled ? 260 : 170);
         QRadialGradient g(orb.center() - QPointF(12, 14), orb.width() * 0.7);
         g.setColorAt(0, base.lighter(170));
         g.setColorAt(0.6, base);
@@ -51,15 +52,16 @@ protected:
         p.setBrush(g);
         p.drawEllipse(orb);
         p.setPen(QColor(0, 0, 0, 150));
-        p.setFont(SkinFonts::tahoma(11));
+        p.setFont(fonts::tahoma(11));
         p.drawText(rect().adjusted(0, 0, 0, -4), Qt::AlignHCenter | Qt::AlignBottom,
-                   sectionName(m_look) + QLatin1Char(' ') + stateLabel());
+                   (look_ == paint::TileLook::Input ? QStringLiteral("input ") : QStringLiteral("passive ")) +
+                       stateLabel());
     }
 
 private:
     QString stateLabel() const
     {
-        switch (m_state) {
+        switch (state_) {
         case SkinState::Hover: return QStringLiteral("hover");
         case SkinState::Pressed: return QStringLiteral("pressed");
         case SkinState::Disabled: return QStringLiteral("disabled");
@@ -69,10 +71,10 @@ private:
         return QStringLiteral("normal");
     }
 
-    SkinSection m_look;
-    SkinState m_state;
-    QColor m_orb;
-    bool m_lit;
+    paint::TileLook look_;
+    SkinState state_;
+    QColor orb_;
+    bool lit_;
 };
 
 // Push buttons and radio buttons drawn by the style in states a still picture
@@ -117,10 +119,22 @@ protected:
     }
 };
 
+// The board's dark stage under the sample tiles.
+class Stage : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        paint::board(p, rect());
+    }
+};
+
 QWidget* buildBoard(QWidget* parent)
 {
-    auto* panel = new QFrame(parent);
-    panel->setProperty("skinSection", "PANEL");
+    auto* panel = new Stage(parent);
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(1, 1, 1, 1);
     grid->setSpacing(0);
@@ -129,8 +143,8 @@ QWidget* buildBoard(QWidget* parent)
     const QColor orbs[] = {QColor(0x30, 0x70, 0xe0), QColor(0x30, 0xb0, 0x40), QColor(0xb0, 0xd0, 0x20),
                            QColor(0xf0, 0xb0, 0x20), QColor(0xf0, 0x70, 0x10), QColor(0x90, 0x40, 0xd0)};
     for (int col = 0; col < 4; ++col) {
-        grid->addWidget(new SampleTile(SkinSection::SpeedButton, states[col], orbs[col], false, panel), 0, col);
-        grid->addWidget(new SampleTile(SkinSection::WebButton, states[col], orbs[col + 2], col == 0, panel), 1, col);
+        grid->addWidget(new SampleTile(paint::TileLook::Input, states[col], orbs[col], false, panel), 0, col);
+        grid->addWidget(new SampleTile(paint::TileLook::Passive, states[col], orbs[col + 2], col == 0, panel), 1, col);
     }
     return panel;
 }
@@ -138,7 +152,7 @@ QWidget* buildBoard(QWidget* parent)
 QWidget* buildControls(QWidget* parent)
 {
     auto* column = new QWidget(parent);
-    column->setFont(SkinFonts::tahoma(13));
+    column->setFont(fonts::tahoma(13));
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(8, 6, 8, 6);
 
@@ -169,7 +183,7 @@ QWidget* buildControls(QWidget* parent)
         gauge->setFixedHeight(17);
         layout->addWidget(gauge);
     }
-    auto* bevel = new SkinBevel(SkinBevel::Shape::TopLine, column);
+    auto* bevel = new EtchedLine(EtchedLine::Edge::Top, column);
     bevel->setFixedHeight(9);
     layout->addWidget(bevel);
 
@@ -192,7 +206,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Skin::activate(app);
+    Skin::activate();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("skin-gallery.png");
 
     auto* client = new QWidget;
@@ -220,7 +234,7 @@ int main(int argc, char* argv[])
     body->addLayout(left);
     body->addWidget(buildControls(client));
     layout->addLayout(body);
-    auto* bevel = new SkinBevel(SkinBevel::Shape::BottomLine, client);
+    auto* bevel = new EtchedLine(EtchedLine::Edge::Bottom, client);
     bevel->setFixedHeight(9);
     layout->addWidget(bevel);
     auto* status = new QStatusBar(client);
@@ -228,9 +242,9 @@ int main(int argc, char* argv[])
     status->addWidget(new QLabel(QStringLiteral("Ход игрока — повторите последовательность"), status), 1);
     layout->addWidget(status);
 
-    QWidget window(nullptr, SkinFrame::windowFlags());
+    QWidget window(nullptr, WindowFrame::windowFlags());
     window.setWindowTitle(QStringLiteral("Ostrel"));
-    auto* frame = new SkinFrame(client, &window);
+    auto* frame = new WindowFrame(WindowFrame::Kind::Main, client, window);
     window.resize(frame->sizeHint());
     frame->resize(window.size());
     window.show();

@@ -1,7 +1,7 @@
 // Unit and integration tests: the Windows faces the windows ask for resolve
 // to installed faces that can write Russian.
 #include "windows/skin/Skin.h"
-#include "windows/skin/SkinFonts.h"
+#include "windows/skin/Fonts.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -9,7 +9,7 @@
 #include <QFontMetrics>
 #include <QTest>
 
-class SkinFontsTest : public QObject {
+class FontsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -22,12 +22,12 @@ private slots:
     void applicationFontIsElevenPixelSansSerif();
 };
 
-void SkinFontsTest::initTestCase()
+void FontsTest::initTestCase()
 {
-    Skin::activate(*qApp);
+    ostrel::Skin::activate();
 }
 
-void SkinFontsTest::substitutesAreChosen_data()
+void FontsTest::substitutesAreChosen_data()
 {
     QTest::addColumn<QStringList>("preferred");
     QTest::addColumn<QStringList>("cyrillic");
@@ -43,23 +43,23 @@ void SkinFontsTest::substitutesAreChosen_data()
     QTest::newRow("no Cyrillic face at all") << wanted << QStringList{} << QStringList{};
 }
 
-void SkinFontsTest::substitutesAreChosen()
+void FontsTest::substitutesAreChosen()
 {
     QFETCH(QStringList, preferred);
     QFETCH(QStringList, cyrillic);
     QFETCH(QStringList, chosen);
-    QCOMPARE(SkinFonts::chooseSubstitutes(preferred, cyrillic), chosen);
+    QCOMPARE(ostrel::fonts::chooseSubstitutes(preferred, cyrillic), chosen);
 }
 
-void SkinFontsTest::classicFacesWriteRussian_data()
+void FontsTest::classicFacesWriteRussian_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("pixelSize");
-    QTest::newRow("Tahoma") << QString::fromLatin1(SkinFonts::kTahoma) << 13;
-    QTest::newRow("MS Sans Serif") << QString::fromLatin1(SkinFonts::kSansSerif) << 11;
+    QTest::newRow("Tahoma") << QString::fromLatin1(ostrel::fonts::kTahoma) << 13;
+    QTest::newRow("MS Sans Serif") << QString::fromLatin1(ostrel::fonts::kSansSerif) << 11;
 }
 
-void SkinFontsTest::classicFacesWriteRussian()
+void FontsTest::classicFacesWriteRussian()
 {
     QFETCH(QString, family);
     QFETCH(int, pixelSize);
@@ -72,20 +72,20 @@ void SkinFontsTest::classicFacesWriteRussian()
         QVERIFY2(metrics.inFont(letter), qPrintable(QString(letter)));
 }
 
-void SkinFontsTest::tahomaPrefersTheCondensedFace()
+void FontsTest::tahomaPrefersTheCondensedFace()
 {
     const QString condensed = QStringLiteral("DejaVu Sans Condensed");
     if (!QFontDatabase::families(QFontDatabase::Cyrillic).contains(condensed))
         QSKIP("DejaVu Sans Condensed is not installed here");
-    QCOMPARE(QFontInfo(SkinFonts::tahoma(13)).family(), condensed);
+    QCOMPARE(QFontInfo(ostrel::fonts::tahoma(13)).family(), condensed);
 }
 
-void SkinFontsTest::applicationFontIsElevenPixelSansSerif()
+void FontsTest::applicationFontIsElevenPixelSansSerif()
 {
     const QFont font = QApplication::font();
     QCOMPARE(font.pixelSize(), 11);
     QVERIFY(QFontMetrics(font).inFont(QChar(0x0416))); // Ж
 }
 
-QTEST_MAIN(SkinFontsTest)
-#include "SkinFontsTest.moc"
+QTEST_MAIN(FontsTest)
+#include "FontsTest.moc"

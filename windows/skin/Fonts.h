@@ -7,7 +7,7 @@
 // The windows ask for the classic Windows faces "Tahoma" and "MS Sans Serif".
 // Neither ships with Linux, so both are mapped to installed faces that carry
 // Cyrillic; all Russian text must render, whatever fonts the machine has.
-namespace SkinFonts {
+namespace ostrel::fonts {
 
 inline constexpr char kTahoma[] = "Tahoma";
 inline constexpr char kSansSerif[] = "MS Sans Serif";
@@ -25,4 +25,4 @@ QFont tahoma(int pixelSize);
 // MS Sans Serif at 11 pixels, the application's default font.
 QFont defaultFont();
 
-} // namespace SkinFonts
+} // namespace ostrel::fonts

@@ -1,28 +1,18 @@
-#include "windows/skin/SkinShapes.h"
-
-#include "windows/skin/SkinColors.h"
+#include "windows/skin/Shading.h"
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 
-namespace SkinShapes {
-
-QColor mix(const QColor& a, const QColor& b, qreal t)
-{
-    const qreal s = 1.0 - t;
-    return QColor::fromRgbF(float(a.redF() * s + b.redF() * t), float(a.greenF() * s + b.greenF() * t),
-                            float(a.blueF() * s + b.blueF() * t), float(a.alphaF() * s + b.alphaF() * t));
-}
+namespace ostrel::shading {
 
 QRectF crisp(const QRectF& rect)
 {
     return rect.adjusted(0.5, 0.5, -0.5, -0.5);
 }
 
-void paintGlossy(QPainter& painter, const QRectF& rect, qreal radius, const Gloss& gloss)
+void paintGlossy(QPainter& painter, const QRectF& rect, qreal radius, const palette::Gloss& gloss)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -40,11 +30,8 @@ void paintGlossy(QPainter& painter, const QRectF& rect, qreal radius, const Glos
     if (gloss.shine > 0.0 && outer.height() > 6) {
         const QRectF shineRect = outer.adjusted(1.5, 1.5, -1.5, -outer.height() * 0.5);
         QLinearGradient shine(shineRect.topLeft(), shineRect.bottomLeft());
-        QColor white(Qt::white);
-        white.setAlphaF(float(gloss.shine));
-        shine.setColorAt(0.0, white);
-        white.setAlphaF(float(gloss.shine * 0.25));
-        shine.setColorAt(1.0, white);
+        shine.setColorAt(0.0, palette::withAlpha(palette::etchLight, float(gloss.shine)));
+        shine.setColorAt(1.0, palette::withAlpha(palette::etchLight, float(gloss.shine * 0.25)));
         painter.setPen(Qt::NoPen);
         painter.setBrush(shine);
         const qreal inner = std::max<qreal>(0.0, radius - 1.5);
@@ -54,9 +41,9 @@ void paintGlossy(QPainter& painter, const QRectF& rect, qreal radius, const Glos
     // White inner edge along the top, a faint one along the bottom.
     const QRectF edge = outer.adjusted(1, 1, -1, -1);
     QLinearGradient rim(edge.topLeft(), edge.bottomLeft());
-    rim.setColorAt(0.0, QColor(255, 255, 255, 200));
-    rim.setColorAt(0.5, QColor(255, 255, 255, 40));
-    rim.setColorAt(1.0, QColor(255, 255, 255, 90));
+    rim.setColorAt(0.0, palette::white(200));
+    rim.setColorAt(0.5, palette::white(40));
+    rim.setColorAt(1.0, palette::white(90));
     painter.setPen(QPen(QBrush(rim), 1.0));
     painter.setBrush(Qt::NoBrush);
     const qreal rimRadius = std::max<qreal>(0.0, radius - 1.0);
@@ -64,24 +51,30 @@ void paintGlossy(QPainter& painter, const QRectF& rect, qreal radius, const Glos
     painter.restore();
 }
 
-void paintSunken(QPainter& painter, const QRectF& rect, qreal radius, const QColor& top,
-                 const QColor& bottom, const QColor& border)
+void paintFlat(QPainter& painter, const QRectF& rect, qreal radius, const palette::Well& well)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF outer = crisp(rect);
     QLinearGradient body(outer.topLeft(), outer.bottomLeft());
-    body.setColorAt(0.0, top);
-    body.setColorAt(1.0, bottom);
-    painter.setPen(QPen(border, 1.0));
+    body.setColorAt(0.0, well.top);
+    body.setColorAt(1.0, well.bottom);
+    painter.setPen(QPen(well.border, 1.0));
     painter.setBrush(body);
     painter.drawRoundedRect(outer, radius, radius);
+    painter.restore();
+}
 
+void paintSunken(QPainter& painter, const QRectF& rect, qreal radius, const palette::Well& well)
+{
+    paintFlat(painter, rect, radius, well);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
     // Inner shadow under the top edge gives the well its depth.
-    const QRectF inner = outer.adjusted(1, 1, -1, -1);
+    const QRectF inner = crisp(rect).adjusted(1, 1, -1, -1);
     QLinearGradient shadow(inner.topLeft(), inner.topLeft() + QPointF(0, std::min<qreal>(6.0, inner.height())));
-    shadow.setColorAt(0.0, QColor(0, 0, 0, 40));
-    shadow.setColorAt(1.0, QColor(0, 0, 0, 0));
+    shadow.setColorAt(0.0, palette::shadow(40));
+    shadow.setColorAt(1.0, palette::shadow(0));
     painter.setPen(Qt::NoPen);
     painter.setBrush(shadow);
     const qreal innerRadius = std::max<qreal>(0.0, radius - 1.0);
@@ -95,29 +88,23 @@ void paintGlow(QPainter& painter, const QRectF& rect, qreal radius, const QColor
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     for (int ring = width; ring >= 1; --ring) {
-        QColor c = color;
         const qreal fade = 1.0 - qreal(ring - 1) / width;
-        c.setAlphaF(float(color.alphaF() * fade * fade));
-        painter.setPen(QPen(c, 1.0));
+        painter.setPen(QPen(palette::withAlpha(color, float(color.alphaF() * fade * fade)), 1.0));
         const QRectF r = crisp(rect).adjusted(-ring, -ring, ring, ring);
         painter.drawRoundedRect(r, radius + ring, radius + ring);
     }
     painter.restore();
 }
 
-void paintEtchedLine(QPainter& painter, int x1, int y1, int x2, int y2)
+void paintEtchedLine(QPainter& painter, int x1, int x2, int y)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const bool horizontal = y1 == y2;
-    painter.setPen(SkinColors::etchDark);
-    painter.drawLine(x1, y1, x2, y2);
-    painter.setPen(SkinColors::etchLight);
-    if (horizontal)
-        painter.drawLine(x1, y1 + 1, x2, y2 + 1);
-    else
-        painter.drawLine(x1 + 1, y1, x2 + 1, y2);
+    painter.setPen(palette::etchDark);
+    painter.drawLine(x1, y, x2, y);
+    painter.setPen(palette::etchLight);
+    painter.drawLine(x1, y + 1, x2, y + 1);
     painter.restore();
 }
 
-} // namespace SkinShapes
+} // namespace ostrel::shading

@@ -1,8 +1,8 @@
-#include "windows/skin/SkinFonts.h"
+#include "windows/skin/Fonts.h"
 
 #include <QFontDatabase>
 
-namespace SkinFonts {
+namespace ostrel::fonts {
 
 QStringList chooseSubstitutes(const QStringList& preferred, const QStringList& cyrillicFamilies)
 {
@@ -42,4 +42,4 @@ QFont defaultFont()
     return font;
 }
 
-} // namespace SkinFonts
+} // namespace ostrel::fonts

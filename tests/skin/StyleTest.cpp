@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -33,7 +32,7 @@ double warmShareOfMiddleRow(const QImage& image)
 using WidgetSetup = std::function<QWidget*(QWidget* parent)>;
 Q_DECLARE_METATYPE(WidgetSetup)
 
-class SkinStyleTest : public QObject {
+class StyleTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -41,17 +40,16 @@ private slots:
     void gaugeFillFollowsItsValue_data();
     void gaugeFillFollowsItsValue();
     void defaultButtonStandsOut();
-    void tileButtonFollowsItsSection();
     void idleWidgetsDoNotRepaint_data();
     void idleWidgetsDoNotRepaint();
 };
 
-void SkinStyleTest::initTestCase()
+void StyleTest::initTestCase()
 {
-    Skin::activate(*qApp);
+    ostrel::Skin::activate();
 }
 
-void SkinStyleTest::gaugeFillFollowsItsValue_data()
+void StyleTest::gaugeFillFollowsItsValue_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<double>("share");
@@ -60,7 +58,7 @@ void SkinStyleTest::gaugeFillFollowsItsValue_data()
     QTest::newRow("full") << 20 << 1.0;
 }
 
-void SkinStyleTest::gaugeFillFollowsItsValue()
+void StyleTest::gaugeFillFollowsItsValue()
 {
     QFETCH(int, value);
     QFETCH(double, share);
@@ -74,7 +72,7 @@ void SkinStyleTest::gaugeFillFollowsItsValue()
     QVERIFY2(qAbs(measured - share) < 0.05, qPrintable(QString::number(measured)));
 }
 
-void SkinStyleTest::defaultButtonStandsOut()
+void StyleTest::defaultButtonStandsOut()
 {
     QPushButton plain(QStringLiteral("OK"));
     QPushButton start(QStringLiteral("Старт"));
@@ -87,19 +85,7 @@ void SkinStyleTest::defaultButtonStandsOut()
     QVERIFY2(distance > 3.0, qPrintable(QString::number(distance)));
 }
 
-void SkinStyleTest::tileButtonFollowsItsSection()
-{
-    QToolButton input;
-    input.setProperty("skinSection", "SPEEDBUTTON");
-    QToolButton passive;
-    passive.setProperty("skinSection", "WEBBUTTON");
-    input.resize(200, 200);
-    passive.resize(200, 200);
-    const double distance = ImageChecks::meanDistance(input.grab().toImage(), passive.grab().toImage());
-    QVERIFY2(distance > 120.0, qPrintable(QString::number(distance)));
-}
-
-void SkinStyleTest::idleWidgetsDoNotRepaint_data()
+void StyleTest::idleWidgetsDoNotRepaint_data()
 {
     QTest::addColumn<WidgetSetup>("setup");
     QTest::newRow("busy gauge") << WidgetSetup([](QWidget* parent) -> QWidget* {
@@ -125,7 +111,7 @@ void SkinStyleTest::idleWidgetsDoNotRepaint_data()
     });
 }
 
-void SkinStyleTest::idleWidgetsDoNotRepaint()
+void StyleTest::idleWidgetsDoNotRepaint()
 {
     QFETCH(WidgetSetup, setup);
     QWidget window;
@@ -147,5 +133,5 @@ void SkinStyleTest::idleWidgetsDoNotRepaint()
     QCOMPARE(counter.paints, 0);
 }
 
-QTEST_MAIN(SkinStyleTest)
-#include "SkinStyleTest.moc"
+QTEST_MAIN(StyleTest)
+#include "StyleTest.moc"
