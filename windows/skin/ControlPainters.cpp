@@ -82,14 +82,11 @@ void radio(QPainter& painter, const QRect& rect, SkinState state, bool checked)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF well = shading::crisp(dot);
-    QLinearGradient fill(well.topLeft(), well.bottomLeft());
-    if (enabled) {
-        fill.setColorAt(0.0, state == SkinState::Pressed ? palette::radioWellPressed : palette::radioWell);
-        fill.setColorAt(1.0, palette::field);
-    } else {
-        fill.setColorAt(0.0, palette::radioWellDisabled[0]);
-        fill.setColorAt(1.0, palette::radioWellDisabled[1]);
-    }
+    const QLinearGradient fill =
+        enabled ? shading::verticalGradient(well, {state == SkinState::Pressed ? palette::radioWellPressed
+                                                                              : palette::radioWell,
+                                                   palette::field})
+                : shading::verticalGradient(well, {palette::radioWellDisabled[0], palette::radioWellDisabled[1]});
     QColor border = enabled ? palette::lineDark : palette::radioBorderDisabled;
     if (state == SkinState::Hover)
         border = palette::warmDeep;
@@ -128,11 +125,8 @@ void groupFrame(QPainter& painter, const QRect& rect)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF outer = shading::crisp(QRectF(rect).adjusted(0, 0, -1, -1));
-    QLinearGradient fill(outer.topLeft(), outer.bottomLeft());
-    fill.setColorAt(0.0, palette::white(110));
-    fill.setColorAt(1.0, palette::white(25));
     // Engraved outline: a light copy one pixel down and right of the dark one.
-    painter.setBrush(fill);
+    painter.setBrush(shading::verticalGradient(outer, {palette::white(110), palette::white(25)}));
     painter.setPen(QPen(palette::etchLight, 1.0));
     painter.drawRoundedRect(outer.translated(1, 1), 5, 5);
     painter.setBrush(Qt::NoBrush);
@@ -219,10 +213,7 @@ void scrollButton(QPainter& painter, const QRect& rect, bool up, SkinState state
 
 void statusBar(QPainter& painter, const QRect& rect)
 {
-    QLinearGradient fill(rect.topLeft(), rect.bottomLeft());
-    fill.setColorAt(0.0, palette::statusStops[0]);
-    fill.setColorAt(1.0, palette::statusStops[1]);
-    painter.fillRect(rect, fill);
+    painter.fillRect(rect, shading::verticalGradient(rect, {palette::statusStops[0], palette::statusStops[1]}));
     painter.setPen(palette::etchDark);
     painter.drawLine(rect.topLeft(), rect.topRight());
     painter.setPen(palette::etchLight);
@@ -245,10 +236,7 @@ void statusItem(QPainter& painter, const QRect& rect)
 
 void menuBar(QPainter& painter, const QRect& rect)
 {
-    QLinearGradient fill(rect.topLeft(), rect.bottomLeft());
-    fill.setColorAt(0.0, palette::menuBarStops[0]);
-    fill.setColorAt(1.0, palette::menuBarStops[1]);
-    painter.fillRect(rect, fill);
+    painter.fillRect(rect, shading::verticalGradient(rect, {palette::menuBarStops[0], palette::menuBarStops[1]}));
     painter.setPen(palette::menuBarEdge);
     painter.drawLine(rect.bottomLeft(), rect.bottomRight());
 }

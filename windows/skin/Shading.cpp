@@ -1,11 +1,40 @@
 #include "windows/skin/Shading.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 
 #include <algorithm>
 
 namespace ostrel::shading {
+
+namespace {
+
+// An antialiased rounded body in a one-pixel outline; the caller saves the painter.
+void paintBody(QPainter& painter, const QRectF& outer, qreal radius, const QBrush& fill, const QColor& border)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(border, 1.0));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(outer, radius, radius);
+}
+
+} // namespace
+
+QLinearGradient verticalGradient(const QRect& rect, std::initializer_list<QColor> stops)
+{
+    return verticalGradient(QRectF(rect.topLeft(), rect.bottomLeft()), stops);
+}
+
+QLinearGradient verticalGradient(const QRectF& rect, std::initializer_list<QColor> stops)
+{
+    QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+    const qreal step = 1.0 / qreal(stops.size() - 1);
+    qreal at = 0.0;
+    for (const QColor& color : stops) {
+        gradient.setColorAt(at, color);
+        at += step;
+    }
+    return gradient;
+}
 
 QRectF crisp(const QRectF& rect)
 {
@@ -15,16 +44,8 @@ QRectF crisp(const QRectF& rect)
 void paintGlossy(QPainter& painter, const QRectF& rect, qreal radius, const palette::Gloss& gloss)
 {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
     const QRectF outer = crisp(rect);
-
-    QLinearGradient body(outer.topLeft(), outer.bottomLeft());
-    body.setColorAt(0.0, gloss.top);
-    body.setColorAt(0.5, gloss.middle);
-    body.setColorAt(1.0, gloss.bottom);
-    painter.setPen(QPen(gloss.border, 1.0));
-    painter.setBrush(body);
-    painter.drawRoundedRect(outer, radius, radius);
+    paintBody(painter, outer, radius, verticalGradient(outer, {gloss.top, gloss.middle, gloss.bottom}), gloss.border);
 
     // The shine covers the upper half and ends in a soft edge, like light on lacquer.
     if (gloss.shine > 0.0 && outer.height() > 6) {
@@ -54,14 +75,8 @@ void paintGlossy(QPainter& painter, const QRectF& rect, qreal radius, const pale
 void paintFlat(QPainter& painter, const QRectF& rect, qreal radius, const palette::Well& well)
 {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
     const QRectF outer = crisp(rect);
-    QLinearGradient body(outer.topLeft(), outer.bottomLeft());
-    body.setColorAt(0.0, well.top);
-    body.setColorAt(1.0, well.bottom);
-    painter.setPen(QPen(well.border, 1.0));
-    painter.setBrush(body);
-    painter.drawRoundedRect(outer, radius, radius);
+    paintBody(painter, outer, radius, verticalGradient(outer, {well.top, well.bottom}), well.border);
     painter.restore();
 }
 

@@ -2,7 +2,10 @@
 
 #include "windows/skin/Palette.h"
 
+#include <QLinearGradient>
 #include <QRectF>
+
+#include <initializer_list>
 
 class QPainter;
 
@@ -26,6 +29,11 @@ void paintGlow(QPainter& painter, const QRectF& rect, qreal radius, const QColor
 
 // A two-pixel engraved line from x1 to x2, dark at y and light below.
 void paintEtchedLine(QPainter& painter, int x1, int x2, int y);
+
+// A gradient from the top of `rect` to its bottom through `stops`, evenly
+// spaced; a QRect's bottom is its last row of pixels.
+QLinearGradient verticalGradient(const QRectF& rect, std::initializer_list<QColor> stops);
+QLinearGradient verticalGradient(const QRect& rect, std::initializer_list<QColor> stops);
 
 // The rectangle inset by half a pixel so one-pixel outlines land on pixel centres.
 QRectF crisp(const QRectF& rect);

@@ -1,10 +1,10 @@
 #include "windows/skin/WindowFrame.h"
 
 #include "windows/skin/Palette.h"
+#include "windows/skin/Shading.h"
 #include "windows/skin/TitleBar.h"
 
 #include <QEvent>
-#include <QLinearGradient>
 #include <QPainter>
 
 namespace ostrel {
@@ -61,10 +61,7 @@ void WindowFrame::paintEvent(QPaintEvent*)
     const auto tint = [active](const QColor& color) { return palette::tinted(color, active); };
     QPainter painter(this);
     const QRect r = rect();
-    QLinearGradient body(r.topLeft(), r.bottomLeft());
-    body.setColorAt(0.0, tint(palette::frameTop));
-    body.setColorAt(1.0, tint(palette::frameBottom));
-    painter.fillRect(r, body);
+    painter.fillRect(r, shading::verticalGradient(r, {tint(palette::frameTop), tint(palette::frameBottom)}));
 
     painter.setPen(tint(palette::steelDeep));
     painter.drawRect(r.adjusted(0, 0, -1, -1));
