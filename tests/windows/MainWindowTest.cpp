@@ -3,8 +3,8 @@
 #include "windows/board/BoardPanel.h"
 #include "windows/dialogs/NewGameDialog.h"
 #include "windows/dialogs/ResultDialog.h"
-#include "windows/skin/Skin.h"
 #include "windows/skin/EtchedLine.h"
+#include "windows/skin/Skin.h"
 
 #include <QApplication>
 #include <QMenu>
