@@ -1,0 +1,105 @@
+# Two costs of a fresh build that every Qt target pays, cut once everything is
+# defined (ostrel_cut_qt_build_cost() at the end of the top-level file), so
+# targets added later get the same without a line of their own:
+# - Most targets with a window are a single unity file that spends more than
+#   half its compile time parsing the same Qt Widgets headers. Those are
+#   precompiled once per build tree and reused by every target that links Qt
+#   Widgets. CMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without, to catch a
+#   missing #include that the shared header would hide.
+# - Automatic moc, switched on for every target, runs a scan and compiles a
+#   generated file even where no class needs moc. It stays on only for
+#   targets with a Q_OBJECT (or another moc macro) in their own files.
+
+# What a target's compilation sees of its links: the given property of the
+# target, then what the targets among those pass on to their users.
+function(ostrel_collect_links target property out)
+  set(seen ${${out}})
+  get_target_property(links ${target} ${property})
+  foreach(link IN LISTS links)
+    if(link IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${link})
+    if(TARGET ${link} AND NOT link MATCHES "^Qt6::")
+      ostrel_collect_links(${link} INTERFACE_LINK_LIBRARIES seen)
+    endif()
+  endforeach()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+function(ostrel_collect_targets directory out)
+  get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory IN LISTS subdirectories)
+    ostrel_collect_targets(${subdirectory} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# True unless every source of the target, and the header beside each, exists
+# now and has neither a moc macro nor a generated form to include.
+function(ostrel_needs_autogen target out)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(directory ${target} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "^\\$<")
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${directory} OUTPUT_VARIABLE path)
+    if(NOT EXISTS ${path})
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    cmake_path(REPLACE_EXTENSION path LAST_ONLY .h OUTPUT_VARIABLE header)
+    foreach(file IN ITEMS ${path} ${header})
+      if(EXISTS ${file})
+        file(STRINGS ${file} hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA|#include \"ui_|\\.moc\"")
+        if(hits)
+          set(${out} TRUE PARENT_SCOPE)
+          return()
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
+function(ostrel_cut_qt_build_cost)
+  ostrel_collect_targets(${PROJECT_SOURCE_DIR} targets)
+  set(pch FALSE)
+  if(TARGET Qt6::Widgets AND NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    set(pch TRUE)
+    # QtTest stays out: its headers read each test's own QT_TESTCASE_BUILDDIR.
+    set(source ${PROJECT_BINARY_DIR}/ostrel_qt_pch.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// Only the precompiled header is wanted of this library.\n")
+    add_library(ostrel_qt_pch STATIC ${source})
+    target_link_libraries(ostrel_qt_pch PRIVATE Qt6::Widgets)
+    set_target_properties(ostrel_qt_pch PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+    target_precompile_headers(ostrel_qt_pch PRIVATE
+      <algorithm> <functional> <memory> <optional> <string> <vector>
+      <QApplication> <QColor> <QDialog> <QImage> <QLabel> <QPainter> <QPushButton> <QStyle> <QWidget>)
+  endif()
+
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+      continue()
+    endif()
+    get_target_property(automoc ${target} AUTOMOC)
+    get_target_property(autouic ${target} AUTOUIC)
+    if(automoc OR autouic)
+      ostrel_needs_autogen(${target} needed)
+      if(NOT needed)
+        set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+      endif()
+    endif()
+    get_target_property(own ${target} PRECOMPILE_HEADERS)
+    set(links "")
+    ostrel_collect_links(${target} LINK_LIBRARIES links)
+    if(pch AND NOT own AND "Qt6::Widgets" IN_LIST links)
+      target_precompile_headers(${target} REUSE_FROM ostrel_qt_pch)
+    endif()
+  endforeach()
+endfunction()
