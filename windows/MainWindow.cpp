@@ -4,6 +4,7 @@
 #include "windows/Compositing.h"
 #include "windows/GameEvents.h"
 #include "windows/HelpText.h"
+#include "windows/MainWindowAccessibility.h"
 #include "windows/board/BoardPanel.h"
 #include "windows/board/TileKeys.h"
 #include "windows/dialogs/AboutBox.h"
@@ -27,7 +28,12 @@ namespace ostrel {
 MainWindow::MainWindow(SeedSource seedSource)
     : QWidget(nullptr, WindowFrame::windowFlags())
 {
+    installMainWindowAccessibility();
     setWindowTitle(QStringLiteral("Ostrel"));
+    // Nothing inside takes the focus, so the window itself does: once a
+    // dialog closes, the focus returns here rather than staying, for
+    // assistive technology, on a widget of the closed dialog.
+    setFocusPolicy(Qt::StrongFocus);
     setWindowIcon(assets::appIcon());
 
     client_ = createClient();
@@ -125,20 +131,24 @@ void MainWindow::startGame(const Difficulty& difficulty)
     game_->startGame();
 }
 
+// The dialogs open window-modal and return at once, never in an event loop
+// of their own: a menu command given by assistive technology is answered
+// only once it returns, and the answer would otherwise wait on the dialog.
 void MainWindow::openNewGame()
 {
-    newGame_->exec();
+    newGame_->open();
 }
 
 void MainWindow::openAbout()
 {
-    about_->exec();
+    about_->open();
 }
 
 void MainWindow::openHelp()
 {
-    QMessageBox help(QMessageBox::NoIcon, QStringLiteral("Справка"), helpText(), QMessageBox::Ok, this);
-    help.exec();
+    auto* help = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Справка"), helpText(), QMessageBox::Ok, this);
+    help->setAttribute(Qt::WA_DeleteOnClose);
+    help->open();
 }
 
 void MainWindow::centreOnScreen()

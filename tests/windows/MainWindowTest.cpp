@@ -12,7 +12,6 @@
 #include <QStatusBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 using ostrel::Face;
 using ostrel::Look;
@@ -146,14 +145,12 @@ void MainWindowTest::menuStructure()
 
 void MainWindowTest::ctrlNOpensNewGame()
 {
-    bool opened = false;
-    QTimer::singleShot(0, [&] {
-        opened = window_->newGameDialog()->isVisible();
-        window_->newGameDialog()->reject();
-    });
     window_->activateWindow();
     QTest::keyClick(window_.get(), Qt::Key_N, Qt::ControlModifier);
-    QVERIFY(opened);
+    // Open and window-modal once the key is handled, with no loop of its own.
+    QVERIFY(window_->newGameDialog()->isVisible());
+    QCOMPARE(window_->newGameDialog()->windowModality(), Qt::WindowModal);
+    window_->newGameDialog()->reject();
 }
 
 void MainWindowTest::tileClickDuringInputReachesTheRules()

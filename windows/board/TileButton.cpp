@@ -1,9 +1,11 @@
 #include "windows/board/TileButton.h"
 
 #include "assets/Artwork.h"
+#include "windows/board/AccessibleTile.h"
 #include "windows/skin/BoardPainters.h"
 #include "windows/skin/SkinState.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QPixmapCache>
 
@@ -26,6 +28,7 @@ QString tileColourName(int number)
 
 TileButton::TileButton(int number, QWidget* parent) : QAbstractButton(parent), number_(number)
 {
+    AccessibleTile::install();
     setFixedSize(kTileSize, kTileSize);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
@@ -45,6 +48,14 @@ void TileButton::setFace(Face face)
     // Painted now rather than on the event loop's next pass: a face change is
     // the show itself, and the detour costs about a millisecond on screen.
     repaint();
+    // Then the same moment reaches assistive technology: lit reads as checked
+    // and in the description.
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent stateChange(this, changed);
+    QAccessible::updateAccessibility(&stateChange);
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
 }
 
 void TileButton::setLook(Look look)

@@ -18,6 +18,7 @@ public:
     // number: 1..6, which picks the orb's colour.
     TileButton(int number, QWidget* parent);
 
+    int number() const { return number_; }
     Face face() const { return face_; }
     Look look() const { return look_; }
 

@@ -1,6 +1,7 @@
 #include "windows/dialogs/AboutBox.h"
 
 #include "assets/Artwork.h"
+#include "windows/dialogs/DecorativeText.h"
 #include "windows/dialogs/DialogPlacement.h"
 #include "windows/dialogs/HomePage.h"
 #include "windows/dialogs/TextFit.h"
@@ -10,7 +11,6 @@
 #include <QDesktopServices>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -63,12 +63,10 @@ AboutBox::AboutBox(QWidget* parent, const QUrl& homePage, UrlOpener opener)
     logo_ = new QLabel(this);
     logo_->setAccessibleName(QStringLiteral("Эмблема"));
 
-    memo_ = new QPlainTextEdit(this);
-    memo_->setReadOnly(true);
-    memo_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    memo_ = new DecorativeText(this);
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo_->setPlainText(decorativeText());
-    memo_->setAccessibleName(QStringLiteral("Текст о программе"));
+    memo_->setAccessibleName(QStringLiteral("Узор из двоичных цифр"));
     QPalette paper = memo_->palette();
     paper.setColor(QPalette::Base, Qt::white);
     paper.setColor(QPalette::Text, Qt::black);

@@ -6,11 +6,11 @@
 #include <functional>
 
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace ostrel {
 
+class DecorativeText;
 class WebLink;
 
 // The maker's banner, a decorative text and a link to the game's home page.
@@ -45,7 +45,7 @@ private:
     QUrl homePage_;
     UrlOpener opener_;
     QLabel* logo_ = nullptr;
-    QPlainTextEdit* memo_ = nullptr;
+    DecorativeText* memo_ = nullptr;
     QPushButton* okButton_ = nullptr;
     WebLink* link_ = nullptr;
 };

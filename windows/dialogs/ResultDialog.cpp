@@ -68,13 +68,19 @@ ResultDialog::ResultDialog(QWidget* parent, std::chrono::milliseconds lock)
     unlockTimer_.setSingleShot(true);
     unlockTimer_.setTimerType(Qt::PreciseTimer);
     unlockTimer_.setInterval(lock);
-    connect(&unlockTimer_, &QTimer::timeout, this, [this] { setButtonsEnabled(true); });
+    connect(&unlockTimer_, &QTimer::timeout, this, [this] {
+        setButtonsEnabled(true);
+        restartButton_->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void ResultDialog::present(int level, const QString& difficultyName, Outcome outcome)
 {
     const QString summary = QStringLiteral("Результат: %1.\nУровень сложности: %2.").arg(QString::number(level), difficultyName);
     summary_->setText(summary);
+    // Read out with the dialog as it opens: a screen reader speaks a new
+    // window's description, and none of its buttons can take the focus yet.
+    setAccessibleDescription(summary);
     summary_->setFont(fittingFont(font(), summary.split(QLatin1Char('\n')), summary_->width()));
     // QProgressBar ignores a value outside its range and would keep the last
     // game's, so anything from the maximum up shows a full bar.
@@ -101,6 +107,9 @@ void ResultDialog::showEvent(QShowEvent* event)
     unlockTimer_.start(); // restarts: every showing gets the full lock
     picture_->setPixmap(assets::pixmap(QLatin1String(assets::kPadPath), devicePixelRatioF()));
     centreOnParent(*this);
+    // The locked buttons cannot hold the focus, so the dialog holds it:
+    // it must not stay with a widget of the window the player left.
+    setFocus(Qt::OtherFocusReason);
     QDialog::showEvent(event);
 }
 

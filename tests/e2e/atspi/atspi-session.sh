@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs an AT-SPI client against the game inside the current X session, on a
+# D-Bus session bus and accessibility bus of its own, as a screen reader's
+# desktop would have them.
+#
+#   atspi-session.sh PYTHON CLIENT.py PROGRAM TRANSCRIPT
+#
+# The desktop's web browser is replaced by a script that only writes down
+# the addresses it is asked to open, so the client can tell what a link did.
+set -euo pipefail
+(($# == 4)) || { echo "usage: atspi-session.sh PYTHON CLIENT.py PROGRAM TRANSCRIPT" >&2; exit 2; }
+python=$1 client=$2 program=$3 transcript=$4
+
+for tool in dbus-run-session /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" >/dev/null || { echo "atspi-session: $tool is not installed" >&2; exit 125; }
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/ostrel-atspi.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+mkdir -m 700 "$work/runtime" "$work/bin"
+cat >"$work/bin/xdg-open" <<'SCRIPT'
+#!/bin/sh
+printf '%s\n' "$*" >>"$OSTREL_OPENED_URLS"
+SCRIPT
+chmod +x "$work/bin/xdg-open"
+
+export XDG_RUNTIME_DIR="$work/runtime"
+export PATH="$work/bin:$PATH"
+export OSTREL_OPENED_URLS="$work/opened-urls"
+# Not a desktop Qt knows: it then looks for xdg-open, which is ours.
+export XDG_CURRENT_DESKTOP=none
+unset DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
+# No stdin in CI; the bus and the client must not wait on one either.
+dbus-run-session -- "$python" "$client" "$program" "$transcript" </dev/null

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+namespace ostrel {
+
+class TileButton;
+
+// What assistive technology sees of a tile: a push button named by its
+// colour, described by its key, checked while it is lit, pressed by the
+// "Press" action like a click.
+class AccessibleTile final : public QAccessibleWidget {
+public:
+    explicit AccessibleTile(TileButton* tile);
+
+    // Makes every tile created from now on use this interface.
+    static void install();
+
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
+
+private:
+    TileButton* tile() const;
+};
+
+// The key that clicks tile 1..6, as the player reads it: "Q" for the first.
+QString tileKeyName(int number);
+
+} // namespace ostrel
