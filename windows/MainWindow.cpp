@@ -54,6 +54,7 @@ MainWindow::MainWindow(SeedSource seedSource)
     events_ = new GameEvents(this);
     game_ = std::make_unique<Game>(scheduler_, board_->views(), *events_, std::move(seedSource));
     connect(board_, &BoardPanel::tileClicked, this, [this](int tile) { game_->checkClick(tile); });
+    connect(events_, &GameEvents::phaseChanged, board_, &BoardPanel::announcePhase);
     createTileKeys();
 
     createDialogs();

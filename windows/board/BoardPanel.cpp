@@ -2,9 +2,33 @@
 
 #include "windows/skin/BoardPainters.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace ostrel {
+
+namespace {
+
+// What a player who cannot see the board needs to hear: when to watch and
+// when to answer. Which tile lights is told by the tile itself.
+QString announcement(Phase phase)
+{
+    switch (phase) {
+    case Phase::Pause:
+    case Phase::ShowLit:
+    case Phase::ShowDark:
+        return QStringLiteral("Смотрите");
+    case Phase::Input:
+        return QStringLiteral("Ваш ход");
+    case Phase::Over:
+        return QStringLiteral("Игра окончена");
+    case Phase::Idle:
+        break;
+    }
+    return {};
+}
+
+} // namespace
 
 BoardPanel::BoardPanel(QWidget* parent) : QWidget(parent)
 {
@@ -27,6 +51,19 @@ Board::Tiles BoardPanel::views()
 TileButton* BoardPanel::tile(int number) const
 {
     return number >= 1 && number <= kTileCount ? tiles_[static_cast<std::size_t>(number - 1)] : nullptr;
+}
+
+void BoardPanel::announcePhase(Phase phase)
+{
+    // Every show is announced, also one that follows another at once (a
+    // new game started during a show); otherwise only a change is.
+    const QString text = announcement(phase);
+    if (text != accessibleDescription()) {
+        setAccessibleDescription(text); // which tells assistive technology itself
+    } else if (phase == Phase::Pause) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void BoardPanel::paintEvent(QPaintEvent*)

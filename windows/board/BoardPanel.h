@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Board.h"
+#include "game/Phase.h"
 #include "windows/board/TileButton.h"
 
 #include <QWidget>
@@ -18,6 +19,10 @@ public:
 
     Board::Tiles views();
     TileButton* tile(int number) const; // 1..6
+
+    // Tells assistive technology where the game stands, through the board's
+    // accessible description: nothing on screen changes.
+    void announcePhase(Phase phase);
 
 signals:
     void tileClicked(int number);

@@ -20,11 +20,15 @@ import os
 import subprocess
 import sys
 import time
+import warnings
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
+
+# Debian 12's bindings flag the action calls as deprecated but have no others.
+warnings.filterwarnings("ignore", category=DeprecationWarning, module=__name__)
 
 # Generous: on a loaded two-core machine a start or a dialog may take long.
 # Nothing waits a fixed time; every wait ends as soon as what it waits for
@@ -63,7 +67,7 @@ def states_of(accessible):
 def action_names(accessible):
     if "Action" not in accessible.get_interfaces():
         return []
-    return [Atspi.Action.get_name(accessible, i) for i in range(Atspi.Action.get_n_actions(accessible))]
+    return [Atspi.Action.get_action_name(accessible, i) for i in range(Atspi.Action.get_n_actions(accessible))]
 
 
 def do_action(accessible, name):
