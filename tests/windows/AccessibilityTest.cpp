@@ -6,6 +6,7 @@
 #include "windows/MainWindow.h"
 #include "windows/board/BoardPanel.h"
 #include "windows/dialogs/NewGameDialog.h"
+#include "windows/dialogs/ResultDialog.h"
 #include "windows/skin/Skin.h"
 
 #include <QAccessible>
@@ -38,6 +39,7 @@ private slots:
     void tileReadsItsColourAndKey_data();
     void tileReadsItsColourAndKey();
     void litTileIsCheckedAndSaysSo();
+    void boardAnnouncesTheShowAndThePlayersTurn();
     void pressActionClicksAnEnabledTileOnly();
     void pressKeyBindingsAreTheTileKeys();
     void focusReturnsToTheWindowWhenADialogCloses();
@@ -105,6 +107,21 @@ void AccessibilityTest::litTileIsCheckedAndSaysSo()
     QCOMPARE(face->text(QAccessible::Description), QStringLiteral("Клавиша E"));
     // The other tiles stay as they were.
     QVERIFY(!accessible(window_->board()->tile(2))->state().checked);
+}
+
+void AccessibilityTest::boardAnnouncesTheShowAndThePlayersTurn()
+{
+    QAccessibleInterface* board = accessible(window_->board());
+    QCOMPARE(board->text(QAccessible::Description), QString());
+    emit window_->newGameDialog()->startRequested(QStringLiteral("Проверка"), 10, 1);
+    QCOMPARE(board->text(QAccessible::Description), QStringLiteral("Смотрите"));
+    QTRY_VERIFY_WITH_TIMEOUT(window_->game().state().phase == ostrel::Phase::Input, 5000);
+    QCOMPARE(board->text(QAccessible::Description), QStringLiteral("Ваш ход"));
+
+    const int wrong = window_->game().state().tileAt(1) % 6 + 1;
+    QTest::mouseClick(window_->board()->tile(wrong), Qt::LeftButton);
+    QCOMPARE(board->text(QAccessible::Description), QStringLiteral("Игра окончена"));
+    window_->resultDialog()->close();
 }
 
 void AccessibilityTest::pressActionClicksAnEnabledTileOnly()
