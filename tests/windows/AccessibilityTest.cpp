@@ -113,7 +113,7 @@ void AccessibilityTest::boardAnnouncesTheShowAndThePlayersTurn()
 {
     QAccessibleInterface* board = accessible(window_->board());
     QCOMPARE(board->text(QAccessible::Description), QString());
-    emit window_->newGameDialog()->startRequested(QStringLiteral("Проверка"), 10, 1);
+    window_->startGame({"Проверка", ostrel::Millis{10}, 1});
     QCOMPARE(board->text(QAccessible::Description), QStringLiteral("Смотрите"));
     QTRY_VERIFY_WITH_TIMEOUT(window_->game().state().phase == ostrel::Phase::Input, 5000);
     QCOMPARE(board->text(QAccessible::Description), QStringLiteral("Ваш ход"));
