@@ -31,7 +31,7 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Skin::activate(*qApp); }
+    void initTestCase() { ostrel::Skin::activate(); }
     void init();
     void cleanup() { window_.reset(); }
 
