@@ -55,6 +55,8 @@ SplashScreen::SplashScreen(QWidget* parent)
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen && !compositorPlacesWindows())
         move(screen->geometry().center() - rect().center());
+    winId(); // the native window, for the hint to be there before it shows
+    askForNoFrame(*windowHandle());
 }
 
 void SplashScreen::showEvent(QShowEvent* event)

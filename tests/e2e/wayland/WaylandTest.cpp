@@ -5,6 +5,7 @@
 //
 //   e2e_wayland [gtest options] PATH/TO/ostrel2     (inside x11-session.sh --no-wm)
 
+#include "tests/e2e/driver/Properties.h"
 #include "tests/e2e/driver/XDriver.h"
 #include "tests/e2e/program/ProgramUnderTest.h"
 #include "tests/e2e/wayland/ProtocolLog.h"
@@ -316,6 +317,21 @@ TEST(Wayland, ImpliedButUnreachableFallsBackToXQuietly)
     EXPECT_TRUE(status->succeeded()) << status->describe();
     EXPECT_EQ(readFile(errorFile), "");
     std::filesystem::remove_all(runtime);
+}
+
+// Under Xwayland the game is an X client, and weston's window manager for
+// it frames splash windows unless the Motif hints ask for no frame.
+TEST(Wayland, BannerOnXAsksForNoFrame)
+{
+    Connection display;
+    Process game = Process::launch({programUnderTest()}, {{"QT_QPA_PLATFORM", "xcb"}});
+    const auto banner = findWindow(display, {.title = "Ostrel 2", .pid = game.pid()}, kWindowTimeout);
+    ASSERT_TRUE(banner) << "no banner on X";
+    const AtomId hints = display.atom("_MOTIF_WM_HINTS");
+    const auto value = readLongProperty(display, banner->client, hints, hints);
+    ASSERT_TRUE(value && value->size() >= 3) << "the banner gives no Motif hints";
+    EXPECT_TRUE((*value)[0] & 2) << "the hints do not speak of decorations";
+    EXPECT_EQ((*value)[2], 0u) << "the hints ask for decorations";
 }
 
 } // namespace
