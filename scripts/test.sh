@@ -14,7 +14,8 @@ cmake --build "$root/build"
 ctest --test-dir "$root/build" --output-on-failure -j "$test_jobs"
 
 # The sanitizer build leaves out the package tests (a sanitizer build is never
-# shipped) and the benchmarks (they are not tests).
+# shipped), the X harness's self-tests (they test no code of the game) and the
+# benchmarks (they are not tests).
 cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON -DOSTREL_SANITIZE=ON \
   -DOSTREL_BUILD_BENCH=OFF -DOSTREL_WERROR=ON
 cmake --build "$root/build-sanitize"

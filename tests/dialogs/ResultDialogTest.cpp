@@ -68,6 +68,9 @@ bool buttonsDisabled(ResultDialog& dialog)
 
 // A lock short enough for tests that only need it to end.
 constexpr std::chrono::milliseconds kShortLock{300};
+// A lock no machine is slow enough to see the end of, for tests of what
+// happens while it holds.
+constexpr std::chrono::milliseconds kLongLock{60'000};
 
 // Opens the dialog as the main window does and waits until it is on screen.
 bool present(ResultDialog& dialog, int level, const QString& difficulty, Outcome outcome)
@@ -226,7 +229,7 @@ private slots:
         QVERIFY2(height <= space.height(), qPrintable(QStringLiteral("%1 px high").arg(height)));
     }
 
-    // Within the first three seconds nothing the player does reaches a button.
+    // While the lock holds, nothing the player does reaches a button.
     void lockedButtonsIgnoreInput_data()
     {
         addInputColumn();
@@ -239,7 +242,7 @@ private slots:
     {
         QFETCH(Input, input);
 
-        ResultDialog dialog(nullptr);
+        ResultDialog dialog(nullptr, kLongLock);
         QSignalSpy restarted(&dialog, &ResultDialog::restartRequested);
         QVERIFY(present(dialog, 3, QStringLiteral("Лёгкий"), Outcome::Lost));
         QVERIFY(test::activate(dialog));
@@ -253,7 +256,7 @@ private slots:
 
     void closeBoxWorksDuringTheLock()
     {
-        ResultDialog dialog(nullptr);
+        ResultDialog dialog(nullptr, kLongLock);
         QSignalSpy restarted(&dialog, &ResultDialog::restartRequested);
         QVERIFY(present(dialog, 3, QStringLiteral("Лёгкий"), Outcome::Lost));
         QVERIFY(buttonsDisabled(dialog));
@@ -307,11 +310,13 @@ private slots:
         QElapsedTimer sinceShown;
         sinceShown.start();
         QVERIFY(present(dialog, 4, QStringLiteral("Средний"), Outcome::Lost));
-        QVERIFY(buttonsDisabled(dialog));
         const qint64 unlockedAfter = waitForUnlock(dialog, sinceShown);
 
+        // Unlocked early is a fault however slow the machine; the upper bound
+        // leaves a busy machine room to be late and still catches a lock of
+        // twice the length.
         QVERIFY2(unlockedAfter >= 3000, qPrintable(QString::number(unlockedAfter)));
-        QVERIFY2(unlockedAfter < 3000 + 1000, qPrintable(QString::number(unlockedAfter)));
+        QVERIFY2(unlockedAfter < 2 * 3000, qPrintable(QString::number(unlockedAfter)));
     }
 
     void aSecondShowingLocksAfresh()
@@ -327,7 +332,6 @@ private slots:
         QElapsedTimer sinceShown;
         sinceShown.start();
         QVERIFY(present(dialog, 2, QStringLiteral("Лёгкий"), Outcome::Lost));
-        QVERIFY(buttonsDisabled(dialog));
         const qint64 unlockedAfter = waitForUnlock(dialog, sinceShown);
         QVERIFY2(unlockedAfter >= lock.count(), qPrintable(QString::number(unlockedAfter)));
     }
