@@ -68,9 +68,11 @@ TEST_P(StartGame, BeginsAQuietPauseOnAnEnabledBoard)
     reach(GetParam());
     ASSERT_EQ(game.state().phase, phaseAt(GetParam()));
     game.configure(kEasy);
+    listener.events.clear();
     game.startGame();
 
     EXPECT_EQ(game.state().phase, Phase::Pause);
+    EXPECT_EQ(listener.events, std::vector<std::string>{"phase Pause 0"});
     EXPECT_TRUE(board.litTiles().empty());
     EXPECT_TRUE(board.allLook(Look::Passive));
     EXPECT_TRUE(board.allEnabled(true));
