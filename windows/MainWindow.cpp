@@ -1,10 +1,12 @@
 #include "windows/MainWindow.h"
 
 #include "assets/Artwork.h"
+#include "audio/PulseOutput.h"
 #include "windows/Compositing.h"
 #include "windows/GameEvents.h"
 #include "windows/HelpText.h"
 #include "windows/MainWindowAccessibility.h"
+#include "windows/SoundControl.h"
 #include "windows/board/BoardPanel.h"
 #include "windows/board/TileKeys.h"
 #include "windows/dialogs/AboutBox.h"
@@ -37,6 +39,7 @@ MainWindow::MainWindow(SeedSource seedSource)
     setWindowIcon(assets::appIcon());
 
     client_ = createClient();
+    sound_ = new SoundControl(std::make_unique<audio::PulseOutput>(), this);
     createMenu();
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
@@ -52,6 +55,8 @@ MainWindow::MainWindow(SeedSource seedSource)
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
     events_ = new GameEvents(this);
+    // Before the Result dialog, so that the end of a game sounds as the dialog opens.
+    sound_->listenTo(*events_);
     game_ = std::make_unique<Game>(scheduler_, board_->views(), *events_, std::move(seedSource));
     connect(board_, &BoardPanel::tileClicked, this, [this](int tile) { game_->checkClick(tile); });
     connect(events_, &GameEvents::phaseChanged, board_, &BoardPanel::announcePhase);
@@ -89,6 +94,7 @@ void MainWindow::createMenu()
     QAction* newGame = gameMenu->addAction(QStringLiteral("Начать новую игру"), this, &MainWindow::openNewGame);
     newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     newGame->setShortcutContext(Qt::WindowShortcut);
+    gameMenu->addAction(sound_->toggleAction());
     gameMenu->addSeparator();
     gameMenu->addAction(QStringLiteral("Выход"), this, &QWidget::close);
 

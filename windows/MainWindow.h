@@ -17,6 +17,7 @@ class BoardPanel;
 class GameEvents;
 class NewGameDialog;
 class ResultDialog;
+class SoundControl;
 
 // The game's window: the skinned frame and title bar, the menu, the board of
 // six tiles and the status bar. It owns the round timers (through the game)
@@ -39,6 +40,7 @@ public:
     NewGameDialog* newGameDialog() const { return newGame_; }
     ResultDialog* resultDialog() const { return result_; }
     AboutBox* aboutBox() const { return about_; }
+    SoundControl* sound() const { return sound_; }
 
     // Places the window in the middle of the screen it is on, where the
     // platform lets a program place its windows (not on Wayland).
@@ -68,6 +70,7 @@ private:
     ResultDialog* result_ = nullptr;
     NewGameDialog* newGame_ = nullptr;
     AboutBox* about_ = nullptr;
+    SoundControl* sound_ = nullptr;
 };
 
 } // namespace ostrel

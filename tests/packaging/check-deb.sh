@@ -45,7 +45,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 field Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/[[:space:]]//g' | sed '/^$/d' | sort -u >"$out/depends"
 # dpkg-shlibdeps finds the first group by reading the binary; the platform
 # plugins are loaded at run time, unseen by it, and must be declared.
-for package in libqt6widgets6 libqt6gui6 libqt6core6 libx11-6 libstdc++6 libc6 qt6-qpa-plugins; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libx11-6 libpulse0 libstdc++6 libc6 qt6-qpa-plugins; do
     grep -qx "$package" "$out/depends" || fail "Depends lacks $package"
 done
 

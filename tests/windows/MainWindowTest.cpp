@@ -138,7 +138,7 @@ void MainWindowTest::menuStructure()
                                                                      item->shortcut().toString());
     }
     const QStringList expected{
-        "Игра", "  Начать новую игру Ctrl+N", "-", "  Выход ", "Помощь", "  Справка ", "  О программе ",
+        "Игра", "  Начать новую игру Ctrl+N", "  Звук Ctrl+M", "-", "  Выход ", "Помощь", "  Справка ", "  О программе ",
     };
     QCOMPARE(seen, expected);
 }

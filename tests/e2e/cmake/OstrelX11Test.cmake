@@ -37,9 +37,10 @@ function(ostrel_add_x11_test)
     set(arg_TIMEOUT 120)
   endif()
   # Qt programs must use the session's display even where the developer's
-  # shell points Qt at another platform.
+  # shell points Qt at another platform; the game must not play its tones
+  # through the developer's speakers (the sound tests bring their own server).
   set_tests_properties(${arg_NAME} PROPERTIES
     TIMEOUT ${arg_TIMEOUT}
     LABELS "e2e;${arg_LABELS}"
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb;${arg_ENVIRONMENT}")
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;PULSE_SERVER=unix:/nonexistent/ostrel-tests-are-silent;${arg_ENVIRONMENT}")
 endfunction()

@@ -1,0 +1,331 @@
+#include "audio/PulseOutput.h"
+
+#include <pulse/context.h>
+#include <pulse/error.h>
+#include <pulse/mainloop.h>
+#include <pulse/stream.h>
+#include <pulse/timeval.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <utility>
+
+namespace ostrel::audio {
+
+namespace {
+
+constexpr pa_sample_spec kSpec{PA_SAMPLE_S16LE, PulseOutput::kSampleRate, 1};
+constexpr std::size_t kFrameBytes = sizeof(std::int16_t);
+// What the server holds ahead of what it plays: short, so that a cut or a
+// mute is heard at once, yet a few scheduling hiccups long.
+constexpr std::size_t kAheadBytes = PulseOutput::kSampleRate / 100 * kFrameBytes; // 10 ms
+
+void reportToStandardError(const std::string& problem)
+{
+    std::fprintf(stderr, "ostrel2: без звука / no sound: %s\n", problem.c_str());
+}
+
+void drop(pa_operation* operation)
+{
+    if (operation)
+        pa_operation_unref(operation);
+}
+
+} // namespace
+
+PulseOutput::PulseOutput() : PulseOutput(Hooks{}) {}
+
+PulseOutput::PulseOutput(Hooks hooks) : hooks_(std::move(hooks))
+{
+    if (!hooks_.report)
+        hooks_.report = reportToStandardError;
+}
+
+PulseOutput::~PulseOutput()
+{
+    post(Quit{});
+    if (thread_.joinable())
+        thread_.join();
+    if (loop_)
+        pa_mainloop_free(loop_);
+    if (wakeRead_ >= 0) {
+        ::close(wakeRead_);
+        ::close(wakeWrite_);
+    }
+}
+
+void PulseOutput::prepare()
+{
+    post(Prepare{});
+}
+
+void PulseOutput::play(const Cue& cue)
+{
+    post(cue);
+}
+
+void PulseOutput::release()
+{
+    post(Release{});
+}
+
+void PulseOutput::silence()
+{
+    post(Silence{});
+}
+
+void PulseOutput::post(Command command)
+{
+    const std::lock_guard lock(mutex_);
+    if (!loop_) {
+        // Nothing to end or stop before the first cue: a game that never
+        // sounds never starts a thread.
+        if (!std::holds_alternative<Prepare>(command) && !std::holds_alternative<Cue>(command))
+            return;
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        wakeRead_ = fds[0];
+        wakeWrite_ = fds[1];
+        loop_ = pa_mainloop_new();
+        pa_mainloop_api* api = pa_mainloop_get_api(loop_);
+        wake_ = api->io_new(api, wakeRead_, PA_IO_EVENT_INPUT, onWakeUp, this);
+        thread_ = std::thread([this] { pa_mainloop_run(loop_, nullptr); });
+    }
+    commands_.push_back(std::move(command));
+    const char byte = 0;
+    // A full pipe already holds a wake-up, so a failed write loses nothing.
+    [[maybe_unused]] const auto written = ::write(wakeWrite_, &byte, 1);
+}
+
+void PulseOutput::onWakeUp(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void* self)
+{
+    char bytes[64];
+    while (::read(fd, bytes, sizeof bytes) > 0) {
+    }
+    static_cast<PulseOutput*>(self)->applyPosted();
+}
+
+void PulseOutput::applyPosted()
+{
+    std::vector<Command> commands;
+    {
+        const std::lock_guard lock(mutex_);
+        commands.swap(commands_);
+    }
+    for (const Command& command : commands)
+        apply(command);
+}
+
+void PulseOutput::apply(const Command& command)
+{
+    const bool reachable = state_ == State::Idle || state_ == State::Failed;
+    if (std::holds_alternative<Quit>(command)) {
+        disconnect();
+        pa_mainloop_api* api = pa_mainloop_get_api(loop_);
+        api->io_free(wake_);
+        pa_mainloop_quit(loop_, 0);
+    } else if (std::holds_alternative<Prepare>(command)) {
+        if (reachable)
+            connect();
+    } else if (const Cue* cue = std::get_if<Cue>(&command)) {
+        if (state_ == State::Ready) {
+            mixer_.play(*cue);
+            startSound();
+        } else if (reachable) {
+            connect();
+        }
+    } else if (std::holds_alternative<Release>(command)) {
+        mixer_.release();
+    } else {
+        mixer_.silence();
+    }
+}
+
+void PulseOutput::connect()
+{
+    disconnect();
+    pa_mainloop_api* api = pa_mainloop_get_api(loop_);
+    context_ = pa_context_new(api, "Ostrel 2");
+    if (!context_) {
+        fail("cannot create a client context");
+        return;
+    }
+    pa_context_set_state_callback(context_, onContextState, this);
+    setState(State::Connecting);
+    // Never start a server of the user's own: without one the game is silent.
+    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+        // The state callback may have dealt with the failure already.
+        if (context_)
+            contextFailed();
+        return;
+    }
+    timeval deadline;
+    pa_timeval_add(pa_gettimeofday(&deadline), std::chrono::microseconds(kConnectTimeout).count());
+    timeout_ = api->time_new(api, &deadline, onConnectTimeout, this);
+}
+
+void PulseOutput::openStream()
+{
+    stream_ = pa_stream_new(context_, "Ostrel 2", &kSpec, nullptr);
+    if (!stream_) {
+        fail(pa_strerror(pa_context_errno(context_)));
+        return;
+    }
+    pa_stream_set_state_callback(stream_, onStreamState, this);
+    pa_stream_set_write_callback(stream_, onWrite, this);
+    pa_buffer_attr attr;
+    attr.maxlength = static_cast<std::uint32_t>(-1);
+    attr.tlength = static_cast<std::uint32_t>(kAheadBytes);
+    attr.prebuf = static_cast<std::uint32_t>(-1);
+    attr.minreq = static_cast<std::uint32_t>(-1);
+    attr.fragsize = static_cast<std::uint32_t>(-1);
+    corked_ = true;
+    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
+    if (pa_stream_connect_playback(stream_, nullptr, &attr, flags, nullptr, nullptr) < 0)
+        fail(pa_strerror(pa_context_errno(context_)));
+}
+
+void PulseOutput::disconnect()
+{
+    if (timeout_) {
+        pa_mainloop_api* api = pa_mainloop_get_api(loop_);
+        api->time_free(timeout_);
+        timeout_ = nullptr;
+    }
+    if (stream_) {
+        pa_stream_set_state_callback(stream_, nullptr, nullptr);
+        pa_stream_set_write_callback(stream_, nullptr, nullptr);
+        pa_stream_disconnect(stream_);
+        pa_stream_unref(stream_);
+        stream_ = nullptr;
+    }
+    if (context_) {
+        pa_context_set_state_callback(context_, nullptr, nullptr);
+        pa_context_disconnect(context_);
+        pa_context_unref(context_);
+        context_ = nullptr;
+    }
+    mixer_.silence();
+}
+
+void PulseOutput::fail(const std::string& problem)
+{
+    if (!reported_) {
+        reported_ = true;
+        hooks_.report(problem);
+    }
+    failQuietly();
+}
+
+void PulseOutput::contextFailed()
+{
+    const int error = pa_context_errno(context_);
+    // Many machines run no sound server at all: that is no news to their
+    // users, and the game is silent there without a word.
+    if (error == PA_ERR_CONNECTIONREFUSED && !everReady_)
+        failQuietly();
+    else
+        fail(pa_strerror(error));
+}
+
+void PulseOutput::failQuietly()
+{
+    disconnect();
+    setState(State::Failed);
+}
+
+void PulseOutput::setState(State state)
+{
+    state_ = state;
+    if (hooks_.stateChanged)
+        hooks_.stateChanged(state);
+}
+
+void PulseOutput::startSound()
+{
+    silentBytes_ = 0;
+    if (!corked_)
+        return;
+    // The stream was corked after its tail of silence: begin afresh, with
+    // the cue at the head of the server's buffer.
+    drop(pa_stream_flush(stream_, nullptr, nullptr));
+    fill(kAheadBytes);
+    drop(pa_stream_cork(stream_, 0, nullptr, nullptr));
+    corked_ = false;
+}
+
+void PulseOutput::fill(std::size_t bytes)
+{
+    void* data = nullptr;
+    if (pa_stream_begin_write(stream_, &data, &bytes) < 0 || !data)
+        return;
+    bytes -= bytes % kFrameBytes;
+    const bool wasSounding = mixer_.sounding();
+    mixer_.render(static_cast<std::int16_t*>(data), static_cast<int>(bytes / kFrameBytes));
+    if (!wasSounding)
+        silentBytes_ += bytes;
+    pa_stream_write(stream_, data, bytes, nullptr, 0, PA_SEEK_RELATIVE);
+}
+
+void PulseOutput::onWrite(pa_stream*, std::size_t bytes, void* self)
+{
+    auto* output = static_cast<PulseOutput*>(self);
+    if (output->corked_)
+        return;
+    // Once the last sound has played out, cork: an idle stream costs no wake-ups.
+    if (!output->mixer_.sounding() && output->silentBytes_ >= kAheadBytes) {
+        drop(pa_stream_cork(output->stream_, 1, nullptr, nullptr));
+        output->corked_ = true;
+        return;
+    }
+    output->fill(bytes);
+}
+
+void PulseOutput::onContextState(pa_context* context, void* self)
+{
+    auto* output = static_cast<PulseOutput*>(self);
+    switch (pa_context_get_state(context)) {
+    case PA_CONTEXT_READY:
+        output->openStream();
+        break;
+    case PA_CONTEXT_FAILED:
+    case PA_CONTEXT_TERMINATED:
+        output->contextFailed();
+        break;
+    default:
+        break;
+    }
+}
+
+void PulseOutput::onStreamState(pa_stream* stream, void* self)
+{
+    auto* output = static_cast<PulseOutput*>(self);
+    switch (pa_stream_get_state(stream)) {
+    case PA_STREAM_READY:
+        if (output->timeout_) {
+            pa_mainloop_api* api = pa_mainloop_get_api(output->loop_);
+            api->time_free(output->timeout_);
+            output->timeout_ = nullptr;
+        }
+        output->everReady_ = true;
+        output->setState(State::Ready);
+        break;
+    case PA_STREAM_FAILED:
+    case PA_STREAM_TERMINATED:
+        output->fail(pa_strerror(pa_context_errno(pa_stream_get_context(stream))));
+        break;
+    default:
+        break;
+    }
+}
+
+void PulseOutput::onConnectTimeout(pa_mainloop_api*, pa_time_event*, const timeval*, void* self)
+{
+    static_cast<PulseOutput*>(self)->fail("the sound server did not answer");
+}
+
+} // namespace ostrel::audio

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "audio/Mixer.h"
+#include "audio/SoundOutput.h"
+
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <variant>
+#include <vector>
+
+#include <pulse/mainloop-api.h>
+
+struct pa_context;
+struct pa_mainloop;
+struct pa_stream;
+
+namespace ostrel::audio {
+
+// Plays the mixer through a PulseAudio server (PipeWire serves the same
+// protocol). The GUI thread only queues commands; a thread of this class's
+// own connects, writes and notices a server that went away. It reaches for
+// the server at the first cue, keeps its stream corked while nothing
+// sounds, and after a failure tries again at the next cue. Cues that come
+// while no stream is ready are dropped: late sound is worse than none.
+class PulseOutput final : public SoundOutput {
+public:
+    enum class State { Idle, Connecting, Ready, Failed };
+    struct Hooks {
+        // Called at most once per output, on the first failure worth a
+        // word: anything but finding no server at all, before any was found.
+        std::function<void(const std::string& problem)> report;
+        // Every change of state, on the output's thread; for tests.
+        std::function<void(State)> stateChanged;
+    };
+    static constexpr int kSampleRate = 48000;
+    // A server that has not answered by then is given up on until the next cue.
+    static constexpr std::chrono::seconds kConnectTimeout{3};
+
+    PulseOutput();
+    explicit PulseOutput(Hooks hooks);
+    ~PulseOutput() override;
+    PulseOutput(const PulseOutput&) = delete;
+    PulseOutput& operator=(const PulseOutput&) = delete;
+
+    void prepare() override;
+    void play(const Cue& cue) override;
+    void release() override;
+    void silence() override;
+
+private:
+    struct Prepare {};
+    struct Release {};
+    struct Silence {};
+    struct Quit {};
+    using Command = std::variant<Prepare, Cue, Release, Silence, Quit>;
+
+    void post(Command command);
+    void applyPosted();
+    void apply(const Command& command);
+    void connect();
+    void openStream();
+    void disconnect();
+    void contextFailed();
+    void fail(const std::string& problem);
+    void failQuietly();
+    void setState(State state);
+    void startSound();
+    void fill(std::size_t bytes);
+
+    static void onContextState(pa_context* context, void* self);
+    static void onStreamState(pa_stream* stream, void* self);
+    static void onWrite(pa_stream* stream, std::size_t bytes, void* self);
+    static void onConnectTimeout(pa_mainloop_api*, pa_time_event*, const timeval*, void* self);
+    static void onWakeUp(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void* self);
+
+    Hooks hooks_;
+    bool reported_ = false;
+    bool everReady_ = false;
+
+    std::mutex mutex_; // guards commands_ and the start of the thread
+    std::vector<Command> commands_;
+    pa_mainloop* loop_ = nullptr;
+    int wakeRead_ = -1;  // a byte written to wakeWrite_ tells the thread to look at commands_
+    int wakeWrite_ = -1;
+    std::thread thread_;
+
+    // Owned by the output's thread.
+    Mixer mixer_{kSampleRate};
+    State state_ = State::Idle;
+    pa_context* context_ = nullptr;
+    pa_stream* stream_ = nullptr;
+    pa_time_event* timeout_ = nullptr;
+    pa_io_event* wake_ = nullptr;
+    bool corked_ = true;
+    std::size_t silentBytes_ = 0; // written since the mixer fell silent
+};
+
+} // namespace ostrel::audio

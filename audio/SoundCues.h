@@ -1,0 +1,32 @@
+#pragma once
+
+#include "audio/SoundOutput.h"
+#include "game/GameListener.h"
+
+namespace ostrel::audio {
+
+// Turns what the board does into what the player hears: a shown tile sounds
+// from its lighting to its darkening, a press that counts strikes its
+// tile's tone, a wrong press buzzes and a won game ends on a fanfare. It
+// hears the game in the same tick as the board, so the sound keeps the
+// board's time without a clock of its own.
+class SoundCues final : public GameListener {
+public:
+    explicit SoundCues(SoundOutput& output) : output_(output) {}
+
+    // Muting ends a sound that is playing; unmuting waits for the next cue.
+    void setMuted(bool muted);
+    bool muted() const { return muted_; }
+
+    void phaseChanged(Phase phase, int tile) override;
+    void pressCounted(int tile) override;
+    void gameOver(Outcome outcome) override;
+
+private:
+    void play(const Cue& cue);
+
+    SoundOutput& output_;
+    bool muted_ = false;
+};
+
+} // namespace ostrel::audio

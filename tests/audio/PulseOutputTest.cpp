@@ -1,0 +1,243 @@
+// The output against real servers: a private PulseAudio server, none at
+// all, one that refuses, one that hangs, one that dies or comes late.
+#include "audio/PulseOutput.h"
+#include "support/MonitorRecorder.h"
+#include "support/PrivateSoundServer.h"
+#include "support/Spectrum.h"
+#include "tests/e2e/driver/Wait.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+
+namespace ostrel::audio {
+namespace {
+
+using namespace std::chrono_literals;
+using State = PulseOutput::State;
+using testing::MonitorRecorder;
+using testing::PrivateSoundServer;
+using xdriver::waitUntil;
+
+// A unix socket that takes connections into its backlog and never answers,
+// or, when `refuse` is set, closes each one at once.
+class SilentSocket {
+public:
+    SilentSocket(const std::filesystem::path& path, bool refuse) : refuse_(refuse)
+    {
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd_, 16) != 0)
+            throw std::runtime_error("cannot listen on " + path.string());
+        if (refuse_)
+            thread_ = std::thread([this] {
+                for (int client; (client = ::accept(fd_, nullptr, nullptr)) >= 0;)
+                    ::close(client);
+            });
+    }
+    ~SilentSocket()
+    {
+        ::shutdown(fd_, SHUT_RDWR);
+        if (thread_.joinable())
+            thread_.join();
+        ::close(fd_);
+    }
+
+private:
+    bool refuse_;
+    int fd_ = -1;
+    std::thread thread_;
+};
+
+class PulseOutputTest : public ::testing::Test {
+protected:
+    PulseOutputTest()
+    {
+        // Short: a unix socket's path must fit in 108 bytes.
+        char name[] = "/tmp/ostrel-sound-XXXXXX";
+        folder_ = ::mkdtemp(name);
+        server_.emplace(folder_);
+        ::setenv("PULSE_SERVER", server_->address().c_str(), 1);
+        ::setenv("PULSE_SINK", PrivateSoundServer::kSink, 1);
+    }
+    ~PulseOutputTest() override
+    {
+        output_.reset();
+        server_.reset();
+        std::filesystem::remove_all(folder_);
+    }
+
+    PulseOutput& output()
+    {
+        if (!output_)
+            output_ = std::make_unique<PulseOutput>(PulseOutput::Hooks{
+                [this](const std::string& problem) {
+                    const std::lock_guard lock(mutex_);
+                    reports_.push_back(problem);
+                },
+                [this](State state) {
+                    const std::lock_guard lock(mutex_);
+                    states_.push_back(state);
+                }});
+        return *output_;
+    }
+
+    // Waits until the output has entered `state` since the last call.
+    bool reaches(State state, xdriver::Clock::duration timeout = 10s)
+    {
+        return waitUntil(
+            [&] {
+                const std::lock_guard lock(mutex_);
+                const auto seen = std::find(states_.begin() + static_cast<long>(checked_), states_.end(), state);
+                if (seen == states_.end())
+                    return false;
+                checked_ = static_cast<std::size_t>(seen - states_.begin()) + 1;
+                return true;
+            },
+            timeout);
+    }
+    // Each cue tries the server again, and fails; at most the first failure is told.
+    void expectEveryCueFails(std::size_t reports)
+    {
+        for (int cue = 1; cue <= 3; ++cue) {
+            output().play({Cue::Kind::TileHeld, cue});
+            ASSERT_TRUE(reaches(State::Failed)) << "cue " << cue;
+        }
+        EXPECT_EQ(reportCount(), reports);
+    }
+    std::vector<State> statesSoFar()
+    {
+        const std::lock_guard lock(mutex_);
+        return states_;
+    }
+    std::size_t reportCount()
+    {
+        const std::lock_guard lock(mutex_);
+        return reports_.size();
+    }
+
+    std::filesystem::path folder_;
+    std::optional<PrivateSoundServer> server_;
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> reports_;
+    std::vector<State> states_;
+    std::size_t checked_ = 0;
+    std::unique_ptr<PulseOutput> output_;
+};
+
+// Whether the recording holds `frequency` loudly enough to hear, anywhere in 50 ms windows.
+bool heard(const MonitorRecorder& recorder, double frequency)
+{
+    const std::vector<float> samples = recorder.samples();
+    constexpr std::size_t kWindow = MonitorRecorder::kRate / 20;
+    for (std::size_t at = 0; at + kWindow <= samples.size(); at += kWindow / 2) {
+        const std::span<const float> window(samples.data() + at, kWindow);
+        if (testing::levelAt(window, frequency, MonitorRecorder::kRate) > 0.02)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(PulseOutputTest, playsACueAndCorksItsStreamOnceQuiet)
+{
+    server_->start();
+    MonitorRecorder recorder(server_->address(), PrivateSoundServer::kSink);
+    output().prepare();
+    ASSERT_TRUE(reaches(State::Ready));
+    EXPECT_EQ(server_->streamCorked(), std::optional<bool>(true)) << "an idle stream must not run";
+
+    output().play({Cue::Kind::TilePress, 1});
+    EXPECT_TRUE(waitUntil([&] { return heard(recorder, tileFrequency(1)); }, 10s));
+    EXPECT_TRUE(waitUntil([&] { return server_->streamCorked() == std::optional<bool>(true); }, 10s));
+    EXPECT_EQ(reportCount(), 0U);
+}
+
+TEST_F(PulseOutputTest, silenceStopsAToneAtTheServer)
+{
+    server_->start();
+    MonitorRecorder recorder(server_->address(), PrivateSoundServer::kSink);
+    output().prepare();
+    ASSERT_TRUE(reaches(State::Ready));
+    output().play({Cue::Kind::TileHeld, 6});
+    ASSERT_TRUE(waitUntil([&] { return heard(recorder, tileFrequency(6)); }, 10s));
+    output().silence();
+    const auto silenced = MonitorRecorder::Clock::now();
+    std::this_thread::sleep_for(400ms); // let the recording run on past it
+
+    const std::vector<float> samples = recorder.samples();
+    // Generous: the server's buffer, the fade and the recording's own stamps.
+    const std::size_t quietFrom = recorder.frameAt(silenced + 100ms);
+    ASSERT_LT(quietFrom, samples.size());
+    EXPECT_LT(testing::peak(std::span<const float>(samples).subspan(quietFrom)), 0.001);
+}
+
+TEST_F(PulseOutputTest, noServerLeavesTheGameSilentWithoutAWord)
+{
+    expectEveryCueFails(0);
+}
+
+TEST_F(PulseOutputTest, refusingServerLeavesTheGameSilentWithOneReport)
+{
+    SilentSocket refusing(server_->socket(), true);
+    expectEveryCueFails(1);
+}
+
+TEST_F(PulseOutputTest, hungServerNeverHoldsUpTheCaller)
+{
+    SilentSocket hung(server_->socket(), false);
+    output().prepare();
+    ASSERT_TRUE(reaches(State::Connecting));
+    // Had any call waited on the server, the output would have given up on
+    // it (after its connect timeout) before they all returned.
+    for (int i = 0; i < 500; ++i) {
+        output().play({Cue::Kind::TileHeld, i % 6 + 1});
+        output().release();
+        output().silence();
+    }
+    const std::vector<State> states = statesSoFar();
+    EXPECT_EQ(std::count(states.begin(), states.end(), State::Failed), 0);
+    EXPECT_TRUE(reaches(State::Failed, PulseOutput::kConnectTimeout + 10s));
+    EXPECT_EQ(reportCount(), 1U);
+}
+
+TEST_F(PulseOutputTest, serverDyingMidGameLeavesTheGameSilentWithOneReport)
+{
+    server_->start();
+    output().prepare();
+    ASSERT_TRUE(reaches(State::Ready));
+    output().play({Cue::Kind::TileHeld, 4});
+    server_->kill();
+    ASSERT_TRUE(reaches(State::Failed));
+    output().play({Cue::Kind::TileHeld, 5});
+    ASSERT_TRUE(reaches(State::Failed));
+    EXPECT_EQ(reportCount(), 1U);
+}
+
+TEST_F(PulseOutputTest, serverAppearingLaterIsPickedUpAtTheNextCue)
+{
+    output().play({Cue::Kind::TileHeld, 1});
+    ASSERT_TRUE(reaches(State::Failed));
+    EXPECT_EQ(reportCount(), 0U);
+
+    server_->start();
+    MonitorRecorder recorder(server_->address(), PrivateSoundServer::kSink);
+    output().prepare();
+    ASSERT_TRUE(reaches(State::Ready));
+    output().play({Cue::Kind::TilePress, 4});
+    EXPECT_TRUE(waitUntil([&] { return heard(recorder, tileFrequency(4)); }, 10s));
+    EXPECT_EQ(reportCount(), 0U);
+}
+
+} // namespace
+} // namespace ostrel::audio
