@@ -29,12 +29,13 @@ std::string quoted(std::string_view text)
 }
 
 // The platforms Qt tries, in order: its variable's list, or else Wayland
-// before X when the session says Wayland.
+// before X when the session says Wayland or names a Wayland display (even
+// an empty name).
 std::vector<std::string> platformsToTry()
 {
     std::string_view list = env("QT_QPA_PLATFORM");
     if (list.empty()) {
-        if (!env("WAYLAND_DISPLAY").empty() || env("XDG_SESSION_TYPE") == "wayland")
+        if (std::getenv("WAYLAND_DISPLAY") || env("XDG_SESSION_TYPE") == "wayland")
             return {"wayland", "xcb"};
         return {"xcb"};
     }
@@ -70,13 +71,15 @@ bool waylandReachable(std::string& where)
 {
     if (!env("WAYLAND_SOCKET").empty())
         return true; // a connection handed down by the compositor: Qt's to judge
-    std::string path(env("WAYLAND_DISPLAY"));
-    if (path.empty())
-        path = "wayland-0";
-    if (path.front() != '/') {
+    // Unset means the default name; set but empty names the runtime
+    // directory itself, which no compositor listens on.
+    const char* name = std::getenv("WAYLAND_DISPLAY");
+    std::string path = name ? name : "wayland-0";
+    if (!path.starts_with('/')) {
         const std::string_view runtimeDir = env("XDG_RUNTIME_DIR");
-        if (runtimeDir.empty()) {
-            where = "Wayland " + quoted(path) + " (XDG_RUNTIME_DIR is not set)";
+        if (!runtimeDir.starts_with('/')) {
+            where = "Wayland " + quoted(path) +
+                    (runtimeDir.empty() ? " (XDG_RUNTIME_DIR is not set)" : " (XDG_RUNTIME_DIR is not absolute)");
             return false;
         }
         path = std::string(runtimeDir) + "/" + path;

@@ -29,12 +29,14 @@ cases=(
   "wayland asked for, stale socket|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=stale-0|Wayland \"$runtime/stale-0\""
   "wayland asked for, absolute path|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$runtime/absent-1|Wayland \"$runtime/absent-1\""
   "wayland asked for, no runtime dir|QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR= WAYLAND_DISPLAY=w-0|Wayland \"w-0\" (XDG_RUNTIME_DIR is not set)"
+  "wayland asked for, relative runtime dir|QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=run|Wayland \"wayland-0\" (XDG_RUNTIME_DIR is not absolute)"
   "wayland-egl asked for|QT_QPA_PLATFORM=wayland-egl|Wayland \"$runtime/wayland-0\""
   "wayland first in a list|QT_QPA_PLATFORM=wayland;xcb DISPLAY=:9473|Wayland \"$runtime/wayland-0\", X \":9473\""
   "x first in a list|QT_QPA_PLATFORM=xcb;wayland|X (DISPLAY is not set), Wayland \"$runtime/wayland-0\""
   "wayland session|XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=absent-0|Wayland \"$runtime/absent-0\", X (DISPLAY is not set)"
   "wayland session, no socket named|XDG_SESSION_TYPE=wayland|Wayland \"$runtime/wayland-0\", X (DISPLAY is not set)"
   "wayland display named|WAYLAND_DISPLAY=absent-0 DISPLAY=:9473|Wayland \"$runtime/absent-0\", X \":9473\""
+  "wayland display set but empty|WAYLAND_DISPLAY= DISPLAY=:9473|Wayland \"$runtime/\", X \":9473\""
   "x11 session with a wayland display named|XDG_SESSION_TYPE=x11 WAYLAND_DISPLAY=absent-0|Wayland \"$runtime/absent-0\", X (DISPLAY is not set)"
 )
 

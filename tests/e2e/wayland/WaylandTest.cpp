@@ -58,9 +58,14 @@ public:
     Process& game() { return *game_; }
     std::string errors() const { return readFile(errorFile()); }
 
-    void launch()
+    // `asking` replaces the client environment's own ways of asking for Wayland.
+    void launch(const Process::Environment& asking = {})
     {
         auto environment = weston_.clientEnvironment();
+        for (const auto& [name, value] : asking) {
+            std::erase_if(environment, [&](const auto& entry) { return entry.first == name; });
+            environment.emplace_back(name, value);
+        }
         environment.emplace_back("DISPLAY", ""); // Wayland or nothing
         // Under LeakSanitizer: full stacks, so Qt's Wayland platform shows in
         // those of the objects it keeps to the end and its suppression applies.
@@ -122,12 +127,28 @@ void expectOwnAppId(const ProtocolLog& log)
     }
 }
 
-TEST(Wayland, BannerThenMainWindowEachWithTheAppIdAndNothingPrinted)
+// Each way of asking for Wayland, with no X server to fall back on.
+struct Asking {
+    const char* name;
+    Process::Environment environment;
+};
+
+class WaylandAsked : public ::testing::TestWithParam<Asking> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, WaylandAsked,
+    ::testing::Values(Asking{"Platform", {{"QT_QPA_PLATFORM", "wayland"}}},
+                      Asking{"AfterXInTheList", {{"QT_QPA_PLATFORM", "xcb;wayland"}}},
+                      Asking{"DisplayNamed", {{"QT_QPA_PLATFORM", ""}}},
+                      Asking{"SessionAndDisplay", {{"QT_QPA_PLATFORM", ""}, {"XDG_SESSION_TYPE", "wayland"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(WaylandAsked, BannerThenMainWindowEachWithTheAppIdAndNothingPrinted)
 {
     GameOnWeston run(Weston::Backend::Headless);
     std::string why;
     ASSERT_TRUE(run.weston().waitReady(kStartTimeout, why)) << why;
-    run.launch();
+    run.launch(GetParam().environment);
 
     const auto main = run.waitVisible("Ostrel", kWindowTimeout);
     ASSERT_TRUE(main) << "the main window did not show\n" << run.state();
