@@ -86,14 +86,14 @@ private slots:
     // left and the link to the bottom right; the logo stays as it opened.
     void controlsFollowTheSize_data()
     {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("enlarged") << QSize(500, 400);
-        QTest::newRow("taller only") << QSize(310, 300);
-        QTest::newRow("wider only") << QSize(420, 263);
+        QTest::addColumn<QSize>("growth");
+        QTest::newRow("enlarged") << QSize(190, 137);
+        QTest::newRow("taller only") << QSize(0, 37);
+        QTest::newRow("wider only") << QSize(110, 0);
     }
     void controlsFollowTheSize()
     {
-        QFETCH(QSize, size);
+        QFETCH(QSize, growth);
 
         // An address that fits the link's designed width, whatever the build configured.
         AboutBox box(nullptr, QUrl(QStringLiteral("https://ostrel.example/")), [](const QUrl&) { return true; });
@@ -109,10 +109,10 @@ private slots:
         QVERIFY(ok.top() > memo.bottom() && link.top() > memo.bottom());
         QVERIFY(link.left() > ok.right());
 
-        box.resize(size);
-        QCOMPARE(box.size(), size);
-        const int wider = size.width() - opened.width();
-        const int taller = size.height() - opened.height();
+        box.resize(opened + growth);
+        QCOMPARE(box.size(), opened + growth);
+        const int wider = growth.width();
+        const int taller = growth.height();
         QCOMPARE(controls.logo->geometry(), logo);
         QCOMPARE(controls.memo->geometry(), memo.adjusted(0, 0, wider, taller));
         QCOMPARE(controls.ok->geometry(), ok.translated(0, taller));
@@ -126,7 +126,7 @@ private slots:
         box.resize(480, 420);
         box.hide();
         box.show();
-        QCOMPARE(box.size(), QSize(310, 263));
+        QCOMPARE(box.contentsRect().size(), QSize(310, 263));
     }
 
     void cannotShrinkBelowItsDesign()
@@ -134,7 +134,7 @@ private slots:
         AboutBox box(nullptr);
         box.show();
         box.resize(200, 150);
-        QCOMPARE(box.size(), QSize(310, 263));
+        QCOMPARE(box.contentsRect().size(), QSize(310, 263));
     }
 
     void showsTheLogo()
@@ -228,11 +228,11 @@ private slots:
     }
     void memoKeepsEachLineWhole()
     {
-        QFETCH(QSize, size);
+        QFETCH(QSize, size); // of the client area
 
         AboutBox box(nullptr);
         box.show();
-        box.resize(size);
+        box.resize(size.grownBy(box.contentsMargins()));
         QPlainTextEdit* memo = controlsOf(box).memo;
         QVERIFY(memo);
         auto* layout = qobject_cast<QPlainTextDocumentLayout*>(memo->document()->documentLayout());

@@ -1,12 +1,14 @@
-// The window each dialog opens in: caption, client size, frame, and its place
-// over the game's window.
+// The window each dialog opens in: caption, client size, the game's own
+// tool frame, and its place over the game's window.
 
 #include "support/DialogDriver.h"
 #include "support/SkinnedTestMain.h"
 #include "windows/dialogs/AboutBox.h"
 #include "windows/dialogs/NewGameDialog.h"
 #include "windows/dialogs/ResultDialog.h"
+#include "windows/skin/WindowFrame.h"
 
+#include <QAccessible>
 #include <QScreen>
 #include <QTest>
 
@@ -43,6 +45,28 @@ std::unique_ptr<QWidget> gameWindow(QPoint at)
     return window;
 }
 
+// Where a screen reader finds push buttons in the window, by name, in its coordinates.
+QMap<QString, QRect> accessibleButtons(QWidget& window)
+{
+    QMap<QString, QRect> buttons;
+    QList<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(&window)};
+    while (!pending.isEmpty()) {
+        QAccessibleInterface* node = pending.takeFirst();
+        if (node->role() == QAccessible::PushButton)
+            buttons.insert(node->text(QAccessible::Name),
+                           QRect(window.mapFromGlobal(node->rect().topLeft()), node->rect().size()));
+        for (int i = 0; i < node->childCount(); ++i)
+            pending << node->child(i);
+    }
+    return buttons;
+}
+
+// The frame's caption strip as drawn, from its left end up to `right`.
+QImage captionStrip(QWidget& window, int right)
+{
+    return window.grab(QRect(1, 1, right - 1, WindowFrame::titleBarHeight(WindowFrame::Kind::Tool) - 1)).toImage();
+}
+
 } // namespace
 
 class DialogFrameTest : public QObject {
@@ -62,9 +86,34 @@ private slots:
         dialog->show();
 
         QCOMPARE(dialog->windowTitle(), caption);
-        QCOMPARE(dialog->size(), clientSize);
-        QCOMPARE(dialog->minimumSize(), clientSize);
-        QCOMPARE(dialog->maximumSize() == clientSize, !sizeable);
+        QCOMPARE(dialog->contentsRect().size(), clientSize);
+        const QSize outer = WindowFrame::outerSize(WindowFrame::Kind::Tool, clientSize);
+        QCOMPARE(dialog->size(), outer);
+        QCOMPARE(dialog->minimumSize(), outer);
+        QCOMPARE(dialog->maximumSize() == outer, !sizeable);
+    }
+
+    // However narrow the dialog, its caption is drawn in full: the strip
+    // looks as it does on a window wide enough for any caption.
+    void titleBarShowsTheWholeCaption_data() { addDialogRows(); }
+    void titleBarShowsTheWholeCaption()
+    {
+        QFETCH(Factory, create);
+        QFETCH(QString, caption);
+
+        auto host = gameWindow({40, 30});
+        auto dialog = create(host.get());
+        QWidget wide(nullptr, WindowFrame::dialogFlags(Qt::Tool));
+        wide.setWindowTitle(caption);
+        wide.resize(600, 100);
+        WindowFrame::addToolFrame(wide);
+        dialog->show();
+        wide.show();
+        QVERIFY(test::activate(*host)); // both captions in the inactive tint
+
+        const int closeBoxLeft = accessibleButtons(*dialog).value(QStringLiteral("Закрыть")).left();
+        QVERIFY(closeBoxLeft > dialog->width() / 2);
+        QCOMPARE(captionStrip(*dialog, closeBoxLeft), captionStrip(wide, closeBoxLeft));
     }
 
     void hasACloseBoxOnly_data() { addDialogRows(); }
@@ -74,17 +123,23 @@ private slots:
         QFETCH(bool, sizeable);
 
         const auto dialog = create(nullptr);
-        const Qt::WindowFlags flags = dialog->windowFlags();
+        QVERIFY(test::showActive(*dialog));
+        QStringList inTitleBar;
+        const QMap<QString, QRect> buttons = accessibleButtons(*dialog);
+        for (auto it = buttons.begin(); it != buttons.end(); ++it) {
+            if (it.value().bottom() < dialog->contentsRect().top())
+                inTitleBar << it.key();
+        }
+        QCOMPARE(inTitleBar, QStringList{QStringLiteral("Закрыть")});
 
-        // Fixed dialogs get the small frame of a tool window; the About box a
-        // normal, sizeable dialog frame.
+        // The frame is drawn by the game, not by the platform, which may
+        // still close the window; the About box is a sizeable dialog.
+        const Qt::WindowFlags flags = dialog->windowFlags();
         QCOMPARE(flags & Qt::WindowType_Mask, sizeable ? Qt::Dialog : Qt::Tool);
-        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
-        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-        QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
     }
 
     void opensCentredOnTheGameWindow_data() { addDialogRows(); }
@@ -94,14 +149,15 @@ private slots:
 
         auto host = gameWindow({40, 30});
         auto dialog = create(host.get());
+        const auto clientCentre = [&] { return dialog->geometry().topLeft() + dialog->contentsRect().center(); };
         dialog->show();
-        QCOMPARE(dialog->geometry().center(), host->geometry().center());
+        QCOMPARE(clientCentre(), host->geometry().center());
 
         // Reused: after the game's window has moved, the next opening follows it.
         dialog->hide();
         host->move(200, 120);
         dialog->show();
-        QCOMPARE(dialog->geometry().center(), host->geometry().center());
+        QCOMPARE(clientCentre(), host->geometry().center());
     }
 
     void staysOnScreenNearTheScreensEdge_data() { addDialogRows(); }

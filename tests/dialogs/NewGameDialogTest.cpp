@@ -64,7 +64,9 @@ private slots:
         auto* group = dialog.findChild<QGroupBox*>();
         QVERIFY(group);
         QCOMPARE(group->title(), QStringLiteral("Уровень сложности"));
-        QVERIFY(dialog.rect().contains(group->geometry()));
+        const QRect client = group->parentWidget()->rect();
+        QCOMPARE(client.size(), NewGameDialog::kClientSize);
+        QVERIFY(client.contains(group->geometry()));
 
         int below = 0;
         int left = -1;
@@ -88,7 +90,7 @@ private slots:
         QAbstractButton* start = button(dialog, QStringLiteral("Старт"));
         QVERIFY(start);
         QVERIFY(start->geometry().top() > group->geometry().bottom());
-        QVERIFY(dialog.rect().contains(start->geometry()));
+        QVERIFY(client.contains(start->geometry()));
         QVERIFY(start->width() >= start->sizeHint().width());
     }
 

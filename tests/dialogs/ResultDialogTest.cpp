@@ -134,14 +134,15 @@ private slots:
         QVERIFY(ok->width() >= ok->sizeHint().width() && restart->width() >= restart->sizeHint().width());
 
         QWidget* line = nullptr;
-        for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        for (QWidget* child : ok->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             const QPoint centre = child->geometry().center();
             if (centre.y() > bar->geometry().bottom() && centre.y() < ok->geometry().top())
                 line = child;
         }
         QVERIFY2(line, "no line between the bar and the buttons");
 
-        const QRect client = dialog.rect();
+        const QRect client = ok->parentWidget()->rect();
+        QCOMPARE(client.size(), ResultDialog::kClientSize);
         const QWidget* column[] = {summary, bar, ok, restart};
         int below = client.top();
         for (const QWidget* control : column) {

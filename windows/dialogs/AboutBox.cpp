@@ -7,6 +7,7 @@
 #include "windows/dialogs/TextFit.h"
 #include "windows/dialogs/WebLink.h"
 #include "windows/skin/Fonts.h"
+#include "windows/skin/WindowFrame.h"
 
 #include <QDesktopServices>
 #include <QFontMetrics>
@@ -49,7 +50,7 @@ AboutBox::AboutBox(QWidget* parent)
 }
 
 AboutBox::AboutBox(QWidget* parent, const QUrl& homePage, UrlOpener opener)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, WindowFrame::dialogFlags(Qt::Dialog))
     , homePage_(homePage)
     , opener_(std::move(opener))
 {
@@ -57,13 +58,14 @@ AboutBox::AboutBox(QWidget* parent, const QUrl& homePage, UrlOpener opener)
     setFont(fonts::tahoma(13));
     // Smaller than designed, the memo would cover the button and the logo
     // would be cut; larger is the player's to choose.
-    setMinimumSize(kClientSize);
-    resize(kClientSize);
+    setMinimumSize(WindowFrame::outerSize(WindowFrame::Kind::Tool, kClientSize));
+    resize(minimumSize());
+    QWidget* client = WindowFrame::addToolFrame(*this);
 
-    logo_ = new QLabel(this);
+    logo_ = new QLabel(client);
     logo_->setAccessibleName(QStringLiteral("Эмблема"));
 
-    memo_ = new DecorativeText(this);
+    memo_ = new DecorativeText(client);
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo_->setPlainText(decorativeText());
     memo_->setAccessibleName(QStringLiteral("Узор из двоичных цифр"));
@@ -72,11 +74,11 @@ AboutBox::AboutBox(QWidget* parent, const QUrl& homePage, UrlOpener opener)
     paper.setColor(QPalette::Text, Qt::black);
     memo_->setPalette(paper);
 
-    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_ = new QPushButton(QStringLiteral("OK"), client);
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
-    link_ = new WebLink(homePage_.toString(), this);
+    link_ = new WebLink(homePage_.toString(), client);
     link_->setFont(fonts::defaultFont());
     link_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     link_->setAccessibleName(QStringLiteral("Домашняя страница игры"));
@@ -98,8 +100,8 @@ QString AboutBox::decorativeText()
 
 void AboutBox::placeControls()
 {
-    const int w = width();
-    const int h = height();
+    const int w = contentsRect().width();
+    const int h = contentsRect().height();
     logo_->setGeometry(0, 0, 310, 100);
     memo_->setGeometry(0, kMemoTop, w, h - kMemoTop - kMemoBottomGap);
     fitMemoText();
@@ -135,7 +137,7 @@ void AboutBox::openHomePage()
 void AboutBox::showEvent(QShowEvent* event)
 {
     // Every opening starts from the designed size, in the middle of the game's window.
-    resize(kClientSize);
+    resize(minimumSize());
     placeControls(); // the style, and with it the scroll bar's width, may have changed
     logo_->setPixmap(assets::pixmap(QLatin1String(assets::kLogoPath), devicePixelRatioF()));
     centreOnParent(*this);

@@ -20,7 +20,7 @@ void centreOnParent(QWidget& window)
     // move() places the frame; before the window manager has framed the
     // window the offset is zero and the client lands a title bar lower.
     const QPoint frameOffset = window.geometry().topLeft() - window.frameGeometry().topLeft();
-    QPoint topLeft = hostCentre - window.rect().center() - frameOffset;
+    QPoint topLeft = hostCentre - window.contentsRect().center() - frameOffset;
 
     if (const QScreen* screen = host->screen()) {
         const QRect area = screen->availableGeometry();

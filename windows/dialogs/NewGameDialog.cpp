@@ -2,6 +2,7 @@
 
 #include "windows/dialogs/DialogPlacement.h"
 #include "windows/skin/Fonts.h"
+#include "windows/skin/WindowFrame.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -29,13 +30,14 @@ QString captionOf(const Difficulty& difficulty)
 } // namespace
 
 NewGameDialog::NewGameDialog(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, WindowFrame::dialogFlags(Qt::Tool))
 {
     setWindowTitle(QStringLiteral("Новая игра"));
     setFont(fonts::tahoma(13));
-    setFixedSize(kClientSize);
+    setFixedSize(WindowFrame::outerSize(WindowFrame::Kind::Tool, kClientSize));
+    QWidget* client = WindowFrame::addToolFrame(*this);
 
-    auto* group = new QGroupBox(QStringLiteral("Уровень сложности"), this);
+    auto* group = new QGroupBox(QStringLiteral("Уровень сложности"), client);
     group->setGeometry(0, 0, 137, 89);
 
     // The group's ids are rows of the difficulty table. Buttons sharing one
@@ -48,7 +50,7 @@ NewGameDialog::NewGameDialog(QWidget* parent)
     }
     choices_->button(0)->setChecked(true);
 
-    startButton_ = new QPushButton(QStringLiteral("Старт"), this);
+    startButton_ = new QPushButton(QStringLiteral("Старт"), client);
     startButton_->setGeometry(6, 96, 123, 25);
     startButton_->setDefault(true);
     connect(startButton_, &QPushButton::clicked, this, &NewGameDialog::start);

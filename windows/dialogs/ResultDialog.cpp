@@ -5,6 +5,7 @@
 #include "windows/dialogs/TextFit.h"
 #include "windows/skin/EtchedLine.h"
 #include "windows/skin/Fonts.h"
+#include "windows/skin/WindowFrame.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,18 +23,19 @@ const QString kCaption = QStringLiteral("Результат игры");
 } // namespace
 
 ResultDialog::ResultDialog(QWidget* parent, std::chrono::milliseconds lock)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, WindowFrame::dialogFlags(Qt::Tool))
 {
     setWindowTitle(kCaption);
     setFont(fonts::tahoma(13));
-    setFixedSize(kClientSize);
+    setFixedSize(WindowFrame::outerSize(WindowFrame::Kind::Tool, kClientSize));
+    QWidget* client = WindowFrame::addToolFrame(*this);
 
     // A QLabel paints the picture over the dialog's background, alpha and all.
-    picture_ = new QLabel(this);
+    picture_ = new QLabel(client);
     picture_->setGeometry(8, 8, 128, 128);
     picture_->setAccessibleName(QStringLiteral("Игровой пульт"));
 
-    summary_ = new QLabel(this);
+    summary_ = new QLabel(client);
     summary_->setGeometry(144, 8, 201, 41);
     summary_->setAlignment(Qt::AlignCenter);
     summary_->setTextFormat(Qt::PlainText); // the difficulty name is data, not markup
@@ -41,21 +43,21 @@ ResultDialog::ResultDialog(QWidget* parent, std::chrono::milliseconds lock)
     text.setColor(QPalette::WindowText, Qt::black);
     summary_->setPalette(text);
 
-    bar_ = new QProgressBar(this);
+    bar_ = new QProgressBar(client);
     bar_->setGeometry(147, 50, 198, 17);
     bar_->setRange(0, kBarMaximum);
     bar_->setValue(0);
     bar_->setTextVisible(false);
     bar_->setAccessibleName(QStringLiteral("Результат из %1").arg(kBarMaximum));
 
-    auto* bevel = new EtchedLine(EtchedLine::Edge::Top, this);
+    auto* bevel = new EtchedLine(EtchedLine::Edge::Top, client);
     bevel->setGeometry(147, 72, 198, 9);
 
-    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_ = new QPushButton(QStringLiteral("OK"), client);
     okButton_->setGeometry(155, 80, 174, 25);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
-    restartButton_ = new QPushButton(QStringLiteral("Попробовать ещё"), this);
+    restartButton_ = new QPushButton(QStringLiteral("Попробовать ещё"), client);
     restartButton_->setGeometry(155, 112, 174, 25);
     restartButton_->setDefault(true);
     connect(restartButton_, &QPushButton::clicked, this, [this] {

@@ -9,7 +9,6 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWindow>
 
 namespace ostrel {
 
@@ -144,8 +143,7 @@ void TitleBar::paintEvent(QPaintEvent*)
 
 void TitleBar::mousePressEvent(QMouseEvent* event)
 {
-    QWindow* handle = window_.windowHandle();
-    if (event->button() == Qt::LeftButton && handle && handle->startSystemMove())
+    if (event->button() == Qt::LeftButton && WindowFrame::startPlatformDrag(window_, {}))
         return;
     QWidget::mousePressEvent(event);
 }

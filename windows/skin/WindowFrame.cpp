@@ -5,7 +5,9 @@
 #include "windows/skin/TitleBar.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 namespace ostrel {
 
@@ -14,12 +16,41 @@ WindowFrame::WindowFrame(Kind kind, QWidget* client, QWidget& window)
 {
     client_->setParent(this);
     window.installEventFilter(this);
+    setMouseTracking(true); // for the resize cursors along the edges
+}
+
+QWidget* WindowFrame::addToolFrame(QWidget& dialog)
+{
+    auto* client = new QWidget;
+    auto* frame = new WindowFrame(Kind::Tool, client, dialog);
+    dialog.setContentsMargins(margins(Kind::Tool));
+    frame->setGeometry(dialog.rect());
+    return client;
 }
 
 Qt::WindowFlags WindowFrame::windowFlags()
 {
     return Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
            Qt::WindowCloseButtonHint;
+}
+
+bool WindowFrame::startPlatformDrag(QWidget& window, Qt::Edges edges)
+{
+    QWindow* handle = window.windowHandle();
+    if (!handle)
+        return false;
+    // A dialog placed while it is being shown leaves Qt's record of its
+    // position at the origin, and the X11 move would start from there; the
+    // widget knows where the window is.
+    if (handle->position() != window.pos())
+        handle->setPosition(window.pos());
+    return edges ? handle->startSystemResize(edges) : handle->startSystemMove();
+}
+
+Qt::WindowFlags WindowFrame::dialogFlags(Qt::WindowType type)
+{
+    // Not CustomizeWindowHint: with a close box asked for, Qt would drop FramelessWindowHint.
+    return type | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 }
 
 QSize WindowFrame::sizeHint() const
@@ -36,6 +67,10 @@ bool WindowFrame::eventFilter(QObject* watched, QEvent* event)
 {
     // Only the window hears of these; the frame and its caption show them.
     switch (event->type()) {
+    case QEvent::Resize:
+        setGeometry(static_cast<QWidget*>(watched)->rect());
+        placeParts(); // now, not at the next show: the window may lay out its client at once
+        break;
     case QEvent::WindowTitleChange:
     case QEvent::WindowIconChange:
     case QEvent::ActivationChange:
@@ -49,6 +84,11 @@ bool WindowFrame::eventFilter(QObject* watched, QEvent* event)
 }
 
 void WindowFrame::resizeEvent(QResizeEvent*)
+{
+    placeParts();
+}
+
+void WindowFrame::placeParts()
 {
     // The title bar leaves the outer one-pixel line to the frame.
     titleBar_->setGeometry(1, 1, width() - 2, titleBarHeight(kind_) - 1);
@@ -74,6 +114,45 @@ void WindowFrame::paintEvent(QPaintEvent*)
     painter.fillRect(client, palette::face);
     painter.setPen(tint(palette::steelDark));
     painter.drawRect(client.adjusted(-1, -1, 0, 0));
+}
+
+Qt::Edges WindowFrame::edgesAt(QPoint point) const
+{
+    const QWidget* top = window();
+    if (top->minimumSize() == top->maximumSize() || point.y() < titleBarHeight(kind_))
+        return {};
+    Qt::Edges edges;
+    if (point.x() < kBorder)
+        edges |= Qt::LeftEdge;
+    if (point.x() >= width() - kBorder)
+        edges |= Qt::RightEdge;
+    if (point.y() >= height() - kBorder)
+        edges |= Qt::BottomEdge;
+    return edges;
+}
+
+void WindowFrame::mouseMoveEvent(QMouseEvent* event)
+{
+    const Qt::Edges edges = edgesAt(event->position().toPoint());
+    if (edges == (Qt::LeftEdge | Qt::BottomEdge))
+        setCursor(Qt::SizeBDiagCursor);
+    else if (edges == (Qt::RightEdge | Qt::BottomEdge))
+        setCursor(Qt::SizeFDiagCursor);
+    else if (edges == Qt::BottomEdge)
+        setCursor(Qt::SizeVerCursor);
+    else if (edges)
+        setCursor(Qt::SizeHorCursor);
+    else
+        unsetCursor();
+    QWidget::mouseMoveEvent(event);
+}
+
+void WindowFrame::mousePressEvent(QMouseEvent* event)
+{
+    const Qt::Edges edges = edgesAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && edges && startPlatformDrag(*window(), edges))
+        return;
+    QWidget::mousePressEvent(event);
 }
 
 } // namespace ostrel

@@ -9,11 +9,11 @@ namespace ostrel {
 class TitleBar;
 
 // The whole outside of a skinned window: a thin steel border with the title
-// bar along the top and one client widget inside. It is the only content of
-// a frameless top-level (see windowFlags()), which then measures
-// outerSize(client) and gives the client exactly the size it asks for.
-// The game's window wears the main frame; the dialogs the tool frame, with a
-// lower title bar and a close box only.
+// bar along the top and one client widget inside. It covers a frameless
+// top-level (see windowFlags()), which measures outerSize(client) and gives
+// the client exactly that size. The game's window wears the main frame; the
+// dialogs wear the tool frame, with a lower title bar and a close box only,
+// so they look the same under every window manager and compositor.
 class WindowFrame final : public QWidget {
     Q_OBJECT
 
@@ -28,6 +28,16 @@ public:
     // Flags for the top-level of the main frame: no system decoration, but
     // still a normal window the window manager can minimize and close.
     static Qt::WindowFlags windowFlags();
+    // The same for a dialog of the given type, which the window manager may close.
+    static Qt::WindowFlags dialogFlags(Qt::WindowType type);
+    // Puts the tool frame around a new, empty client of `dialog` and returns
+    // the client, where the dialog's controls go. The dialog's contents
+    // margins become the frame's, so its contentsRect() is the client's place.
+    static QWidget* addToolFrame(QWidget& dialog);
+    // Hands a press on the frame to the platform, which moves the window
+    // (no edges) or resizes it by its edges, on X11 and Wayland alike; false
+    // where the platform cannot.
+    static bool startPlatformDrag(QWidget& window, Qt::Edges edges);
     static constexpr int kBorder = 4; // left, right and bottom edge
     // The caption strip, its top edge included.
     static constexpr int titleBarHeight(Kind kind) { return kind == Kind::Main ? 26 : 20; }
@@ -45,8 +55,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void placeParts();
+    // The window edges under `point` that a drag there resizes, for a
+    // window the player may resize; none elsewhere.
+    Qt::Edges edgesAt(QPoint point) const;
+
     Kind kind_;
     TitleBar* titleBar_;
     QWidget* client_;
