@@ -136,6 +136,21 @@ class Event:
         return text
 
 
+class Note:
+    """What the client did, kept in order with the events for the transcript."""
+
+    type = "client"
+    source = None
+    detail1 = 0
+
+    def __init__(self, text, started):
+        self.time = time.monotonic() - started
+        self.text = text
+
+    def __str__(self):
+        return f"{self.time:8.3f} s  client: {self.text}"
+
+
 class Client:
     def __init__(self, program):
         self.started = time.monotonic()
@@ -146,6 +161,7 @@ class Client:
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.game = subprocess.Popen([program], env=environment, stdin=subprocess.DEVNULL)
         self.app = None
+        self.result_tree = []
 
     def _record(self, atspi_event):
         try:
@@ -153,6 +169,9 @@ class Client:
                 self.events.append(Event(atspi_event, self.started))
         except GLib.Error:
             pass  # a source gone by the time it is read, e.g. a closed menu
+
+    def note(self, text):
+        self.events.append(Note(text, self.started))
 
     def pump_until(self, predicate, timeout, what):
         """Handles events until predicate() holds; fails after timeout seconds."""
@@ -268,12 +287,14 @@ def play_round(client, board, tiles, length, since):
     check(lit is None, f"'{lit}' was still lit when the player's turn began")
     check(len(shown) == length, f"round of {length} showed {shown}")
     for name in shown:
+        client.note(f"Press on '{name}'")
         do_action(tiles[TILES.index(name)], "Press")
     return first, shown
 
 
 def check_result(client, tiles, wrong_from):
     dialog = client.find_window("dialog", "Результат игры")
+    client.result_tree = tree_lines(dialog)
     summary = dialog.get_description()
     check(
         summary == f"Результат: {len(ROUND_LENGTHS)}.\nУровень сложности: Лёгкий.",
@@ -388,6 +409,7 @@ def play(program, transcript):
         wrong = next(t for t in tiles if t.get_name() != first_shown)
         do_action(wrong, "Press")
         check_result(client, tiles, wrong_from)
+        report += ["The result as it opened:", *client.result_tree, ""]
         print("result read and focused", flush=True)
 
         url = check_about(client)
