@@ -26,12 +26,6 @@ QStringList keysOf(int number)
 
 } // namespace
 
-QString tileKeyName(int number)
-{
-    const QStringList keys = keysOf(number);
-    return keys.isEmpty() ? QString() : keys.first();
-}
-
 AccessibleTile::AccessibleTile(TileButton* tile) : QAccessibleWidget(tile, QAccessible::Button)
 {
 }
@@ -51,7 +45,8 @@ QString AccessibleTile::text(QAccessible::Text t) const
 {
     if (t != QAccessible::Description)
         return QAccessibleWidget::text(t);
-    const QString key = tileKeyName(tile()->number());
+    // The first of the tile's keys is the letter, as the player reads it: "Q".
+    const QString key = keysOf(tile()->number()).value(0);
     return tile()->face() == Face::Lit ? QStringLiteral("Горит, клавиша %1").arg(key) : QStringLiteral("Клавиша %1").arg(key);
 }
 

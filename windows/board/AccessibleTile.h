@@ -27,7 +27,4 @@ private:
     TileButton* tile() const;
 };
 
-// The key that clicks tile 1..6, as the player reads it: "Q" for the first.
-QString tileKeyName(int number);
-
 } // namespace ostrel
