@@ -345,6 +345,13 @@ def check_about(client):
     check(find(about, lambda a: "0101" in (a.get_name() or "") + (a.get_description() or "")) is None,
           "the About box still reads out its digits")
 
+    # Keys go where the window manager has put the keyboard: to the box
+    # only once it is active and its OK button has the focus.
+    ok = find(about, lambda a: a.get_role_name() == "push button" and a.get_name() == "OK")
+    check(ok is not None, "no OK button in the About box")
+    client.pump_until(
+        lambda: Atspi.StateType.FOCUSED in ok.get_state_set().get_states(), STEP_TIMEOUT, "focus on the About box's OK"
+    )
     since = len(client.events)
     press_key(KEY_TAB)
     client.pump_until(
@@ -358,7 +365,6 @@ def check_about(client):
     client.pump_until(lambda: len(opened()) == 2, STEP_TIMEOUT, "the home page opened by the link's press action")
     urls = opened()
     check(urls[0] == urls[1] and urls[0].startswith(("http://", "https://")), f"the link opened {urls}")
-    ok = find(about, lambda a: a.get_role_name() == "push button" and a.get_name() == "OK")
     do_action(ok, "Press")
     return urls[0]
 
@@ -421,6 +427,10 @@ def play(program, transcript):
         except subprocess.TimeoutExpired:
             raise Failure("the program did not end after Игра → Выход")
         check(code == 0, f"the program ended with exit code {code}")
+    except Failure:
+        # What the client last saw, to tell a slow machine from a fault.
+        print("last events:", *(str(e) for e in client.events[-20:]), sep="\n  ", file=sys.stderr)
+        raise
     finally:
         client.close()
         with open(transcript, "w", encoding="utf-8") as out:
