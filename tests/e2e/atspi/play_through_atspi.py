@@ -97,6 +97,14 @@ def find(accessible, predicate):
     return None
 
 
+def read_out(accessible):
+    """All a screen reader could speak of it: name, description and text."""
+    text = (accessible.get_name() or "") + (accessible.get_description() or "")
+    if "Text" in accessible.get_interfaces():
+        text += Atspi.Text.get_text(accessible, 0, -1)
+    return text
+
+
 def tree_lines(accessible, depth=0):
     description = accessible.get_description()
     line = "  " * depth + describe(accessible)
@@ -292,7 +300,7 @@ def play_round(client, board, tiles, length, since):
     return first, shown
 
 
-def check_result(client, tiles, wrong_from):
+def check_result(client, wrong_from):
     dialog = client.find_window("dialog", "Результат игры")
     client.result_tree = tree_lines(dialog)
     summary = dialog.get_description()
@@ -340,10 +348,11 @@ def check_about(client):
     link = find(about, lambda a: a.get_role_name() == "link")
     check(link is not None, "no link in the About box")
     check("focusable" in states_of(link), f"the link is {states_of(link)}")
-    memo = find(about, lambda a: a.get_role_name() == "image" and a.get_child_count() == 0)
-    check(memo is not None and len(memo.get_name()) < 40, "the decorative text has no short name")
-    check(find(about, lambda a: "0101" in (a.get_name() or "") + (a.get_description() or "")) is None,
-          "the About box still reads out its digits")
+    memo = find(about, lambda a: a.get_name() == "Узор из двоичных цифр")
+    check(memo is not None, "the decorative text is not named 'Узор из двоичных цифр'")
+    check(memo.get_child_count() == 0 and "Text" not in memo.get_interfaces(),
+          f"the decorative text still offers {memo.get_child_count()} children and {memo.get_interfaces()}")
+    check(find(about, lambda a: "0101" in read_out(a)) is None, "the About box still reads out its digits")
 
     # Keys go where the window manager has put the keyboard: to the box
     # only once it is active and its OK button has the focus.
@@ -414,7 +423,7 @@ def play(program, transcript):
         wrong_from = len(client.events)
         wrong = next(t for t in tiles if t.get_name() != first_shown)
         do_action(wrong, "Press")
-        check_result(client, tiles, wrong_from)
+        check_result(client, wrong_from)
         report += ["The result as it opened:", *client.result_tree, ""]
         print("result read and focused", flush=True)
 
