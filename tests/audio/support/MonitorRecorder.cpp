@@ -59,7 +59,7 @@ void MonitorRecorder::record()
         const Clock::time_point now = Clock::now();
         const std::lock_guard lock(mutex_);
         samples_.insert(samples_.end(), chunk.begin(), chunk.end());
-        offsets_.push_back(now - framesToTime(samples_.size()) - Clock::time_point());
+        reads_.push_back({now, samples_.size()});
     }
 }
 
@@ -69,26 +69,34 @@ std::vector<float> MonitorRecorder::samples() const
     return samples_;
 }
 
-MonitorRecorder::Clock::duration MonitorRecorder::offset() const
-{
-    const std::lock_guard lock(mutex_);
-    if (offsets_.empty())
-        return {};
-    // No read comes before the sink has mixed what it returns, and a read
-    // that was itself late only overstates: the earliest is the best.
-    return *std::min_element(offsets_.begin(), offsets_.end());
-}
-
 MonitorRecorder::Clock::time_point MonitorRecorder::timeOf(std::size_t frame) const
 {
-    return Clock::time_point() + offset() + framesToTime(frame);
+    const std::lock_guard lock(mutex_);
+    const auto read = std::upper_bound(reads_.begin(), reads_.end(), frame,
+                                       [](std::size_t f, const Read& r) { return f < r.frames; });
+    if (read == reads_.end())
+        return reads_.empty() ? Clock::time_point() : reads_.back().when + framesToTime(frame - reads_.back().frames);
+    // The read's block ends at its time; a frame earlier in it came no
+    // sooner than the read before.
+    const Clock::time_point estimate = read->when - framesToTime(read->frames - 1 - frame);
+    return read == reads_.begin() ? estimate : std::max(estimate, std::prev(read)->when);
 }
 
 std::size_t MonitorRecorder::frameAt(Clock::time_point time) const
 {
-    const auto since = time - (Clock::time_point() + offset());
-    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(since).count();
-    return micros <= 0 ? 0 : static_cast<std::size_t>(micros * kRate / 1'000'000);
+    const std::lock_guard lock(mutex_);
+    const auto read = std::lower_bound(reads_.begin(), reads_.end(), time,
+                                       [](const Read& r, Clock::time_point t) { return r.when < t; });
+    if (read == reads_.end()) {
+        if (reads_.empty())
+            return 0;
+        const auto after = std::chrono::duration_cast<std::chrono::microseconds>(time - reads_.back().when);
+        return reads_.back().frames + static_cast<std::size_t>(after.count() * kRate / 1'000'000);
+    }
+    const auto before = std::chrono::duration_cast<std::chrono::microseconds>(read->when - time);
+    const std::size_t back = static_cast<std::size_t>(before.count() * kRate / 1'000'000);
+    const std::size_t floor = read == reads_.begin() ? 0 : std::prev(read)->frames;
+    return read->frames > back + floor ? read->frames - back : floor;
 }
 
 } // namespace ostrel::testing

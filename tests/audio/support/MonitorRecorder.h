@@ -11,11 +11,13 @@ struct pa_simple;
 namespace ostrel::testing {
 
 // Records what a sink plays, from its monitor source, on a thread of its
-// own, and stamps the recording on the steady clock. A monitor hands on
-// each block the moment the sink mixes it, and the recorder asks for small
-// blocks, so the earliest read tells when each frame reached the sink to
-// about a millisecond. (The monitor's reported latency is the sink's own and
-// says nothing about this.)
+// own, and stamps the recording on the steady clock. A monitor hands on each
+// block the moment the sink mixes it, and the recorder reads small blocks,
+// so the read that first returned a frame tells when the sink mixed it, to a
+// few milliseconds. The frame count alone would not: when a client's new
+// sound makes the sink rewind and mix again, the monitor repeats the stretch,
+// so the recording runs ahead of the clock. (The monitor's reported latency
+// is the sink's own and says nothing about this.)
 class MonitorRecorder {
 public:
     using Clock = std::chrono::steady_clock;
@@ -34,14 +36,17 @@ public:
     std::size_t frameAt(Clock::time_point time) const;
 
 private:
+    struct Read {
+        Clock::time_point when;
+        std::size_t frames; // recorded by then
+    };
     void record();
-    Clock::duration offset() const; // sink time of frame 0
 
     pa_simple* stream_ = nullptr;
     bool stop_ = false;
     mutable std::mutex mutex_;
     std::vector<float> samples_;
-    std::vector<Clock::duration> offsets_; // one bound on offset() per read
+    std::vector<Read> reads_;
     std::thread thread_;
 };
 

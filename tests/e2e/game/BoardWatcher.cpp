@@ -149,6 +149,7 @@ ShowOnScreen BoardWatcher::watchShow(Clock::duration timeout)
                 if (showLook.empty())
                     showLook = frame.typical; // the show's passive look, seen for sure
                 show.tiles.push_back(lit);
+                show.litAt.push_back(frame.when);
                 litSince = frame.when;
             }
             current = lit;

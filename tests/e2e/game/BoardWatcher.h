@@ -18,6 +18,7 @@ struct BoardFrame {
 // One round's show as seen on screen.
 struct ShowOnScreen {
     std::vector<int> tiles;                  // in the order they lit
+    std::vector<Clock::time_point> litAt;    // when each was first seen lit
     std::vector<Clock::duration> litFor;     // how long each stayed lit
     bool reachedInput = false;               // the input look came after the last tile
     std::string problem;                     // what went wrong, if anything
