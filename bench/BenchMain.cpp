@@ -6,16 +6,21 @@
 //   - CPU used by an idle board, and peak resident memory;
 //   - every tile's light and dark on screen against its nominal time, at each
 //     difficulty over several answered rounds, and over one long round from
-//     the ostrel-long-round fixture.
+//     the ostrel-long-round fixture;
+//   - the onset of every shown tile's tone at a private sound server against
+//     its first lit pixel, and the tone's pitch against the tile.
 //
 //   ostrel-bench --program PATH/ostrel2 --fixture PATH/ostrel-long-round
 //                [--launches N] [--rounds N] [--long-length N] [--idle-seconds N] [--csv FILE]
+//                [--startup-only]
 
 #include "bench/BoardProbe.h"
 #include "bench/Lateness.h"
 #include "bench/Report.h"
+#include "bench/SoundProbe.h"
 #include "bench/Startup.h"
 #include "bench/UsageProbe.h"
+#include "audio/Phrase.h"
 
 #include <X11/keysym.h>
 
@@ -41,6 +46,7 @@ struct Options {
     int longLength = 50;
     int idleSeconds = 10;
     std::string csv;
+    bool startupOnly = false; // for comparing two builds' start-up, launch after launch
 };
 
 struct Level {
@@ -149,8 +155,15 @@ std::vector<double> millisOf(const std::vector<Lateness>& lateness)
 Options parse(int argc, char** argv)
 {
     Options options;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; i += 2) {
         const std::string name = argv[i];
+        if (name == "--startup-only") {
+            options.startupOnly = true;
+            --i;
+            continue;
+        }
+        if (i + 1 >= argc)
+            throw DriverError("option " + name + " needs a value");
         const char* value = argv[i + 1];
         if (name == "--program")
             options.program = value;
@@ -172,7 +185,7 @@ Options parse(int argc, char** argv)
     if (options.program.empty() || options.fixture.empty() || options.launches < 1 || options.rounds < 1
         || options.longLength < 1 || options.longLength > 100 || options.idleSeconds < 1)
         throw DriverError("usage: ostrel-bench --program PATH --fixture PATH [--launches N] [--rounds N] "
-                          "[--long-length 1..100] [--idle-seconds N] [--csv FILE]");
+                          "[--long-length 1..100] [--idle-seconds N] [--csv FILE] [--startup-only]");
     return options;
 }
 
@@ -243,12 +256,59 @@ void writeCsv(const std::string& path, const std::vector<LevelResult>& results)
             csv << '"' << result.label << "\"," << l.step << ',' << (l.lit ? "lit" : "dark") << ',' << l.ms << '\n';
 }
 
+void printIdle(pid_t pid, int seconds, const char* what)
+{
+    const auto ticksBefore = readProcessUsage(pid);
+    const auto schedBefore = readSchedulerUsage(pid);
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    const auto ticksAfter = readProcessUsage(pid);
+    const auto schedAfter = readSchedulerUsage(pid);
+    if (!ticksBefore || !ticksAfter || !schedBefore || !schedAfter)
+        throw DriverError("cannot read the program's CPU use");
+    std::cout << '\n' << what << " for " << seconds << " s: utime+stime "
+              << toMs(ticksAfter->totalCpu() - ticksBefore->totalCpu()) << " ms (clock ticks), run time "
+              << std::fixed << std::setprecision(3) << toMs(schedAfter->runTime - schedBefore->runTime)
+              << " ms, " << schedAfter->timeSlices - schedBefore->timeSlices << " wake-ups (all threads)\n";
+    std::cout.unsetf(std::ios::floatfield);
+}
+
+// Every shown tile's tone against its first lit pixel: onset lateness, and
+// whether the pitch is the tile's.
+void printSoundOnsets(const SoundProbe& sound, const std::vector<RoundRecord>& rounds)
+{
+    std::vector<double> lateness;
+    int silent = 0;
+    int wrongPitch = 0;
+    for (const RoundRecord& round : rounds) {
+        for (const Transition& t : round.seen) {
+            if (!t.lit)
+                continue;
+            // From well inside the dark gap before (its tail has faded by then) to well after.
+            const auto onset = sound.onsetBetween(t.at - round.interval / 2, t.at + 150ms);
+            if (!onset) {
+                ++silent;
+                continue;
+            }
+            lateness.push_back(toMs(*onset - t.at));
+            const double pitch = sound.pitchOf(*onset + 20ms, std::min<Clock::duration>(120ms, round.interval));
+            if (std::abs(pitch - ostrel::audio::tileFrequency(t.tile)) > 0.03 * ostrel::audio::tileFrequency(t.tile))
+                ++wrongPitch;
+        }
+    }
+    std::cout << "\nsound: tone onset at the server minus the tile's first lit pixel, ms (" << silent
+              << " lit tiles without a tone, " << wrongPitch << " tones not at their tile's pitch):\n";
+    printSummaryHeader(std::cout, "");
+    printSummaryRow(std::cout, "every shown tile", summarise(lateness));
+}
+
 int run(const Options& options)
 {
     printMachine(std::cout);
     Connection display;
     movePointer(display, 0, 0); // no hover highlight on any tile
     printPixelReadTime(display);
+    // Before the first launch: every program the bench starts plays there.
+    const SoundProbe sound;
 
     std::vector<StartupFigures> startups;
     std::optional<Launch> game;
@@ -261,24 +321,18 @@ int run(const Options& options)
             game.emplace(std::move(launch));
     }
     printStartup(startups);
+    if (options.startupOnly) {
+        closeAndWait(display, game->process, game->mainWindow);
+        return 0;
+    }
 
     // Idle: the board as it rests after start-up, nothing pressed.
     const pid_t pid = game->process.pid();
     std::this_thread::sleep_for(1s);
-    const auto ticksBefore = readProcessUsage(pid);
-    const auto schedBefore = readSchedulerUsage(pid);
-    std::this_thread::sleep_for(std::chrono::seconds(options.idleSeconds));
-    const auto ticksAfter = readProcessUsage(pid);
-    const auto schedAfter = readSchedulerUsage(pid);
-    if (!ticksBefore || !ticksAfter || !schedBefore || !schedAfter)
-        throw DriverError("cannot read the program's CPU use");
-    std::cout << "\nidle board for " << options.idleSeconds << " s: utime+stime "
-              << toMs(ticksAfter->totalCpu() - ticksBefore->totalCpu()) << " ms (clock ticks), run time "
-              << std::fixed << std::setprecision(3) << toMs(schedAfter->runTime - schedBefore->runTime)
-              << " ms, " << schedAfter->timeSlices - schedBefore->timeSlices << " wake-ups (all threads)\n";
-    std::cout.unsetf(std::ios::floatfield);
+    printIdle(pid, options.idleSeconds, "idle board");
 
     std::vector<LevelResult> results;
+    std::vector<RoundRecord> rounds;
     {
         Player player(game->mainWindow);
         player.focus();
@@ -288,6 +342,7 @@ int run(const Options& options)
             auto origin = player.startFromDialog(row);
             for (int r = 0; r < options.rounds; ++r) {
                 const RoundRecord round = player.watchRound(origin, level.interval, level.baseLength + r);
+                rounds.push_back(round);
                 const auto lateness = latenessOf(round);
                 result.lateness.insert(result.lateness.end(), lateness.begin(), lateness.end());
                 if (r + 1 < options.rounds)
@@ -302,6 +357,9 @@ int run(const Options& options)
             std::cout << ' ' << player.watcher().darkColour(tile) << "->" << player.watcher().litColour(tile);
         std::cout << '\n';
     }
+    // The last round waits for its answer; the sound has ended and its stream is corked.
+    std::this_thread::sleep_for(2s);
+    printIdle(pid, options.idleSeconds, "idle board after sound");
     const auto usage = readProcessUsage(pid);
     closeAndWait(display, game->process, game->mainWindow);
     const ExitStatus status = *game->process.waitExit(0ms);
@@ -337,6 +395,7 @@ int run(const Options& options)
         printSummaryRow(std::cout, result.label, summarise(values));
     }
     printSummaryRow(std::cout, "overall", summarise(all));
+    printSoundOnsets(sound, rounds);
 
     const auto longValues = millisOf(longRound);
     const std::size_t tenth = std::max<std::size_t>(1, longValues.size() / 10);
