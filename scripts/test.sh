@@ -14,14 +14,18 @@ cmake --build "$root/build"
 ctest --test-dir "$root/build" --output-on-failure -j "$test_jobs"
 
 # The sanitizer build leaves out the package tests (a sanitizer build is never
-# shipped), the X harness's self-tests (they test no code of the game) and the
-# benchmarks (they are not tests).
+# shipped), the developer tools, the end-to-end tests with the X harness's
+# self-tests, and the benchmarks (they are not tests). The end-to-end tests of
+# the game run from the Release build once more, against the sanitizer
+# build's game.
 cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON -DOSTREL_SANITIZE=ON \
   -DOSTREL_BUILD_BENCH=OFF -DOSTREL_WERROR=ON
 cmake --build "$root/build-sanitize"
 # The random player's full minute runs in the release build; here a shorter run
 # looks for memory errors along the same paths.
-OSTREL_STRESS_SECONDS=25 \
-LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0" \
-UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-  ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$test_jobs"
+export OSTREL_STRESS_SECONDS=25
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$test_jobs"
+OSTREL_PROGRAM_UNDER_TEST="$root/build-sanitize/app/ostrel2" \
+  ctest --test-dir "$root/build" --output-on-failure -j "$test_jobs" -L '^program$'

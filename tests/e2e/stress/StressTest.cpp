@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <random>
@@ -44,14 +45,20 @@ constexpr std::size_t kEventsKept = 40;
 // left is allocator slack of a few MiB. A leak of a few KiB per dialog
 // shown or per click over thousands of events goes past it.
 constexpr long kMemoryGrowthKiB = 15 * 1024;
+
 // Under AddressSanitizer freed memory waits in a quarantine of up to 256 MiB,
 // so resident memory says nothing about leaks there; LeakSanitizer checks
 // those when the program exits, and a leak turns its exit code non-zero.
-#ifdef OSTREL_PROGRAM_SANITIZED
-constexpr bool kMemoryBounded = false;
-#else
-constexpr bool kMemoryBounded = true;
-#endif
+// The same test runs against either build, so it asks the running program.
+bool runsAddressSanitizer(pid_t pid)
+{
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find("/libasan.so") != std::string::npos)
+            return true;
+    }
+    return false;
+}
 
 std::uint64_t seedFromEnvironment()
 {
@@ -91,6 +98,7 @@ public:
         std::cout << "seed " << seed_ << '\n';
         try {
             launch();
+            const bool memoryBounded = !runsAddressSanitizer(game_->pid());
             warmUp();
             const long warmKiB = residentKiB();
             std::cout << "resident after warm-up: " << warmKiB << " KiB\n";
@@ -105,7 +113,7 @@ public:
             const long endKiB = residentKiB();
             report(endKiB);
             // Memory is compared within one process's life only.
-            if (kMemoryBounded && relaunches_ == 0 && endKiB > warmKiB + kMemoryGrowthKiB)
+            if (memoryBounded && relaunches_ == 0 && endKiB > warmKiB + kMemoryGrowthKiB)
                 fail("resident memory grew from " + std::to_string(warmKiB) + " KiB to " + std::to_string(endKiB) +
                      " KiB");
             closeProgram();
