@@ -1,7 +1,7 @@
 // A player's games on the real program, seen and played only through the
 // screen, the pointer and the keyboard: an easy game by mouse up to a wrong
 // click and the result's locked buttons, a restart, then an unreal game
-// played by keys.
+// played by keys; and the New game dialog in the game's own frame.
 //
 //   e2e_game PATH/TO/ostrel2     (inside x11-session.sh)
 
@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <thread>
 
 using namespace ostrel::xdriver;
 using namespace ostrel::e2e;
@@ -187,6 +188,62 @@ TEST_F(GameTest, EasyGameByMouseToTheResultThenUnrealGameByKeys)
     std::cout << "median lit time: easy " << ms(medianOf(easyLit)) << " ms, unreal " << ms(medianOf(unrealLit))
               << " ms\n";
     EXPECT_LT(2 * medianOf(unrealLit), medianOf(easyLit)) << "the unreal game did not show at a faster pace";
+
+    requestClose(display_, main_->window().client);
+    const auto status = game_->waitExit(kExitTimeout);
+    ASSERT_TRUE(status.has_value()) << "still running after its window was closed";
+    EXPECT_EQ(status->describe(), "exit code 0");
+}
+
+// The dialogs wear the game's own frame: the platform adds no decoration,
+// the client area opens in the middle of the game's window, the caption
+// drags the dialog through the window manager, and the close box closes it.
+TEST_F(GameTest, NewGameDialogWearsItsOwnFrameAndIsDraggedAndClosedByIt)
+{
+    // The tool frame around the dialog's 138 x 128 client: 4 px borders, a 20 px title bar.
+    constexpr int kBorder = 4, kTitleBar = 20, kClientWidth = 138, kClientHeight = 128;
+    pressKey(display_, XK_n, Control);
+    const WindowInfo dialog = waitForDialog("Новая игра");
+    ASSERT_NE(dialog.client, 0u);
+
+    const Rect window = contentRect(display_, dialog.client).value_or(Rect{});
+    EXPECT_EQ(frameRect(display_, dialog.client), window) << "the window manager decorated the dialog";
+    EXPECT_EQ(window.width, kClientWidth + 2 * kBorder);
+    EXPECT_EQ(window.height, kClientHeight + kTitleBar + kBorder);
+    const Rect game = contentRect(display_, main_->window().client).value_or(Rect{});
+    EXPECT_EQ(window.x + kBorder + (kClientWidth - 1) / 2, game.x + (game.width - 1) / 2);
+    EXPECT_EQ(window.y + kTitleBar + (kClientHeight - 1) / 2, game.y + (game.height - 1) / 2);
+
+    // Held on its caption and moved, the dialog follows the pointer. The
+    // window manager takes the drag over a moment after the press; a move
+    // sent before that makes Qt call the drag off, as it would for a hand
+    // that quick. So the hand rests after pressing, longer at each try; a
+    // try the window manager never took over leaves the dialog where it was.
+    const Rect moved{window.x + 30, window.y + 25, window.width, window.height};
+    bool followed = false;
+    for (const auto rest : {100ms, 400ms, 1500ms}) {
+        movePointer(display_, window.x + 40, window.y + 10);
+        pressButton(display_, MouseButton::Left);
+        std::this_thread::sleep_for(rest);
+        int nudge = 0;
+        followed = waitUntil(
+            [&] {
+                movePointer(display_, window.x + 70 - (++nudge % 2), window.y + 35);
+                movePointer(display_, window.x + 70, window.y + 35);
+                return contentRect(display_, dialog.client) == moved;
+            },
+            3s, 50ms);
+        releaseButton(display_, MouseButton::Left);
+        if (followed || contentRect(display_, dialog.client) != window)
+            break;
+    }
+    EXPECT_TRUE(followed) << "dragged by 30,25 from " << window << ", now at "
+                          << contentRect(display_, dialog.client).value_or(Rect{});
+
+    // The close box sits at the right end of the caption.
+    const Rect now = contentRect(display_, dialog.client).value_or(Rect{});
+    clickAt(display_, now.x + now.width - 14, now.y + 10);
+    EXPECT_TRUE(waitNotViewable(display_, dialog.client, kWindowTimeout)) << "the close box did not close the dialog";
 
     requestClose(display_, main_->window().client);
     const auto status = game_->waitExit(kExitTimeout);
