@@ -148,6 +148,8 @@ void ProtocolLog::request(const std::string& client, std::string_view object, st
             const auto parent = objectId(args, "xdg_toplevel");
             const auto found = parent ? liveToplevels_.find({client, *parent}) : liveToplevels_.end();
             window->parent = found == liveToplevels_.end() ? std::nullopt : std::optional(found->second);
+        } else if (method == "move") {
+            ++window->moveRequests;
         } else if (method == "destroy") {
             if (!window->goneAt)
                 window->goneAt = events_;

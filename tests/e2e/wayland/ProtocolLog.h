@@ -10,6 +10,15 @@
 
 namespace ostrel::e2e {
 
+// Where the pointer was last seen by a client.
+struct PointerSighting {
+    std::string client;
+    std::uint32_t surface = 0;
+    double x = 0; // surface-local
+    double y = 0;
+    std::size_t at = 0;
+};
+
 // A window as the compositor saw it, from the requests its client sent.
 struct Toplevel {
     std::string client;         // the compositor's name for the connection
@@ -22,18 +31,11 @@ struct Toplevel {
     int height = 0;
     std::optional<std::size_t> mappedAt; // event numbers, in log order
     std::optional<std::size_t> goneAt;   // destroyed, or its buffer taken away
+    int moveRequests = 0;       // asks for the compositor's interactive move
 
     bool visible() const { return mappedAt && !goneAt; }
 };
 
-// Where the pointer was last seen by a client.
-struct PointerSighting {
-    std::string client;
-    std::uint32_t surface = 0;
-    double x = 0; // surface-local
-    double y = 0;
-    std::size_t at = 0;
-};
 
 // Follows the compositor's protocol dump (weston's "proto" log scope) and
 // keeps the xdg-shell windows of every client: titles, application ids,

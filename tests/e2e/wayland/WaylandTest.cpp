@@ -248,6 +248,39 @@ private:
     Rect output_;
 };
 
+// Drags a window by its title bar and checks that the compositor moved it:
+// the drag becomes the compositor's own move once the client asks for it,
+// and the window then keeps under the pointer the point that was pressed.
+void dragByTitleBar(const Connection& display, GameOnWeston& run, PointerProbe& probe, std::size_t index)
+{
+    constexpr int kGrabX = 40; // on the caption, clear of the close box
+    constexpr int kGrabY = 10;
+    const Toplevel& window = run.log().toplevels()[index];
+    const auto start = probe.locate(window, kWindowTimeout);
+    ASSERT_TRUE(start) << "the pointer never met \"" << window.title << "\"\n" << run.state();
+    ASSERT_TRUE(probe.pointAt(window, *start, kGrabX, kGrabY)) << run.state();
+
+    pressButton(display, MouseButton::Left);
+    const int requestsBefore = window.moveRequests;
+    const auto moveAsked = [&] { return run.log().toplevels()[index].moveRequests > requestsBefore; };
+    int x = start->first + kGrabX;
+    int y = start->second + kGrabY;
+    // A step at a time, each waiting for the client, until it asks for the move.
+    for (int step = 0; step < 30 && !moveAsked(); ++step) {
+        movePointer(display, x += 4, y += 3);
+        run.waitFor(moveAsked, 200ms);
+    }
+    const bool asked = moveAsked();
+    for (int step = 0; step < 10; ++step)
+        movePointer(display, x += 8, y += 6);
+    releaseButton(display, MouseButton::Left);
+    ASSERT_TRUE(asked) << "dragging the title bar asked for no move\n" << run.state();
+
+    const std::pair end{x - kGrabX, y - kGrabY};
+    EXPECT_TRUE(probe.pointAt(window, end, kGrabX + 1, kGrabY + 1))
+        << "\"" << window.title << "\" did not follow the pointer\n" << run.state();
+}
+
 TEST(Wayland, OneGameWithTheDialogsByKeysAndTheCloseBox)
 {
     Connection display;
@@ -274,6 +307,7 @@ TEST(Wayland, OneGameWithTheDialogsByKeysAndTheCloseBox)
     const auto newGame = run.waitVisible("Новая игра", kDialogTimeout);
     ASSERT_TRUE(newGame) << "Ctrl+N showed no New game dialog\n" << run.state();
     EXPECT_EQ(run.log().toplevels()[*newGame].parent, main) << "the dialog is not the main window's child";
+    dragByTitleBar(display, run, probe, *newGame);
     pressKey(display, XK_Return);
     ASSERT_TRUE(run.waitFor([&] { return !run.log().toplevels()[*newGame].visible(); }, kDialogTimeout))
         << "Enter did not start the game\n" << run.state();
