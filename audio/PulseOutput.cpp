@@ -20,8 +20,10 @@ namespace {
 constexpr pa_sample_spec kSpec{PA_SAMPLE_S16LE, PulseOutput::kSampleRate, 1};
 constexpr std::size_t kFrameBytes = sizeof(std::int16_t);
 // What the server holds ahead of what it plays: short, so that a cut or a
-// mute is heard at once, yet a few scheduling hiccups long.
-constexpr std::size_t kAheadBytes = PulseOutput::kSampleRate / 100 * kFrameBytes; // 10 ms
+// mute is heard at once, yet long enough to ride out this thread waiting
+// for a CPU on a busy machine (10 ms ran dry there now and then). A tone
+// after silence never waits behind it: see startSound().
+constexpr std::size_t kAheadBytes = PulseOutput::kSampleRate / 40 * kFrameBytes; // 25 ms
 
 void reportToStandardError(const std::string& problem)
 {
@@ -247,15 +249,19 @@ void PulseOutput::setState(State state)
 
 void PulseOutput::startSound()
 {
+    // After a silence as long as the buffer, the server holds nothing but
+    // silence (or the stream is corked): drop it, so the cue plays at once
+    // instead of after it. Otherwise the cue follows what is still sounding.
+    const bool fresh = corked_ || silentBytes_ >= kAheadBytes;
     silentBytes_ = 0;
-    if (!corked_)
+    if (!fresh)
         return;
-    // The stream was corked after its tail of silence: begin afresh, with
-    // the cue at the head of the server's buffer.
     drop(pa_stream_flush(stream_, nullptr, nullptr));
     fill(kAheadBytes);
-    drop(pa_stream_cork(stream_, 0, nullptr, nullptr));
-    corked_ = false;
+    if (corked_) {
+        drop(pa_stream_cork(stream_, 0, nullptr, nullptr));
+        corked_ = false;
+    }
 }
 
 void PulseOutput::fill(std::size_t bytes)

@@ -214,9 +214,13 @@ TEST_F(PulseOutputTest, hungServerNeverHoldsUpTheCaller)
 TEST_F(PulseOutputTest, serverDyingMidGameLeavesTheGameSilentWithOneReport)
 {
     server_->start();
+    std::optional<MonitorRecorder> recorder(std::in_place, server_->address(), PrivateSoundServer::kSink);
     output().prepare();
     ASSERT_TRUE(reaches(State::Ready));
     output().play({Cue::Kind::TileHeld, 4});
+    // Killed while the tone plays, so the output is writing when the server goes.
+    ASSERT_TRUE(waitUntil([&] { return heard(*recorder, tileFrequency(4)); }, 10s));
+    recorder.reset();
     server_->kill();
     ASSERT_TRUE(reaches(State::Failed));
     output().play({Cue::Kind::TileHeld, 5});
