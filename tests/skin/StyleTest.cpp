@@ -4,6 +4,7 @@
 #include "windows/skin/Skin.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -40,6 +41,7 @@ private slots:
     void gaugeFillFollowsItsValue_data();
     void gaugeFillFollowsItsValue();
     void defaultButtonStandsOut();
+    void checkedMenuEntryShowsATick();
     void idleWidgetsDoNotRepaint_data();
     void idleWidgetsDoNotRepaint();
 };
@@ -83,6 +85,22 @@ void StyleTest::defaultButtonStandsOut()
     start.resize(123, 25);
     const double distance = ImageChecks::meanDistance(plain.grab().toImage(), start.grab().toImage());
     QVERIFY2(distance > 3.0, qPrintable(QString::number(distance)));
+}
+
+void StyleTest::checkedMenuEntryShowsATick()
+{
+    QMenu menu;
+    QAction* sound = menu.addAction(QStringLiteral("Звук"));
+    sound->setCheckable(true);
+    menu.adjustSize();
+    // The gutter on the left of the entry, where the tick goes.
+    const auto gutter = [&] { return menu.grab(QRect(0, 0, 24, menu.height())).toImage(); };
+    const QImage off = gutter();
+    sound->setChecked(true);
+    const QImage on = gutter();
+    const double distance = ImageChecks::meanDistance(off, on);
+    QVERIFY2(distance > 5.0, qPrintable(QString::number(distance)));
+    QVERIFY(ImageChecks::meanWarmth(on) > ImageChecks::meanWarmth(off) + 5);
 }
 
 void StyleTest::idleWidgetsDoNotRepaint_data()

@@ -77,21 +77,12 @@ void radio(QPainter& painter, const QRect& rect, SkinState state, bool checked)
 {
     const int side = std::min(rect.width(), rect.height());
     const QRectF dot(rect.x() + (rect.width() - side) / 2.0, rect.y() + (rect.height() - side) / 2.0, side, side);
-    const bool enabled = state != SkinState::Disabled;
-
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF well = shading::crisp(dot);
-    const QLinearGradient fill =
-        enabled ? shading::verticalGradient(well, {state == SkinState::Pressed ? palette::radioWellPressed
-                                                                              : palette::radioWell,
-                                                   palette::field})
-                : shading::verticalGradient(well, {palette::radioWellDisabled[0], palette::radioWellDisabled[1]});
-    QColor border = enabled ? palette::lineDark : palette::radioBorderDisabled;
-    if (state == SkinState::Hover)
-        border = palette::warmDeep;
-    painter.setPen(QPen(border, 1.0));
-    painter.setBrush(fill);
+    painter.setPen(QPen(state == SkinState::Hover ? palette::warmDeep : palette::lineDark, 1.0));
+    painter.setBrush(shading::verticalGradient(
+        well, {state == SkinState::Pressed ? palette::radioWellPressed : palette::radioWell, palette::field}));
     painter.drawEllipse(well);
 
     if (state == SkinState::Hover) {
@@ -105,15 +96,10 @@ void radio(QPainter& painter, const QRect& rect, SkinState state, bool checked)
         const qreal inset = side * 0.28;
         const QRectF bead = dot.adjusted(inset, inset, -inset, -inset);
         QRadialGradient glow(bead.center() - QPointF(bead.width() * 0.2, bead.height() * 0.25), bead.width() * 0.75);
-        if (enabled) {
-            glow.setColorAt(0.0, palette::warmLight);
-            glow.setColorAt(0.55, palette::warm);
-            glow.setColorAt(1.0, palette::warmDeep);
-        } else {
-            glow.setColorAt(0.0, palette::beadDisabled[0]);
-            glow.setColorAt(1.0, palette::beadDisabled[1]);
-        }
-        painter.setPen(QPen(enabled ? palette::beadRim : palette::beadDisabled[1], 0.8));
+        glow.setColorAt(0.0, palette::warmLight);
+        glow.setColorAt(0.55, palette::warm);
+        glow.setColorAt(1.0, palette::warmDeep);
+        painter.setPen(QPen(palette::beadRim, 0.8));
         painter.setBrush(glow);
         painter.drawEllipse(bead);
     }
@@ -140,28 +126,21 @@ void gaugeGroove(QPainter& painter, const QRect& rect)
     shading::paintSunken(painter, rect, 3, palette::gaugeGroove);
 }
 
-void gaugeFill(QPainter& painter, const QRect& rect, bool enabled)
+void gaugeFill(QPainter& painter, const QRect& rect)
 {
     if (rect.width() < 2 || rect.height() < 2)
         return;
     const qreal radius = std::min<qreal>(2.5, rect.width() / 2.0);
-    shading::paintGlossy(painter, rect, radius, enabled ? palette::gaugeFill : palette::gaugeFillDisabled);
+    shading::paintGlossy(painter, rect, radius, palette::gaugeFill);
 }
 
-void editFrame(QPainter& painter, const QRect& rect, SkinState state)
+void editFrame(QPainter& painter, const QRect& rect)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF outer = shading::crisp(rect);
-    QColor border = palette::line;
-    if (state == SkinState::Focused || state == SkinState::Pressed)
-        border = palette::steel;
-    else if (state == SkinState::Hover)
-        border = palette::steelLight.darker(125);
-    else if (state == SkinState::Disabled)
-        border = palette::lineDisabled;
-    painter.setPen(QPen(border, 1.0));
-    painter.setBrush(state == SkinState::Disabled ? palette::fieldDisabled : palette::field);
+    painter.setPen(QPen(palette::steel, 1.0));
+    painter.setBrush(palette::field);
     painter.drawRoundedRect(outer, 2, 2);
     // A faint shadow line inside the top edge sets the field into the dialog.
     painter.setPen(QPen(palette::shadow(28), 1.0));
@@ -281,6 +260,19 @@ void menuFrame(QPainter& painter, const QRect& rect)
 void menuSeparator(QPainter& painter, const QRect& rect)
 {
     shading::paintEtchedLine(painter, rect.left() + kMenuGutter + 4, rect.right() - 4, rect.center().y());
+}
+
+void menuCheck(QPainter& painter, const QRect& row, bool enabled)
+{
+    const QPoint c = QRect(row.left(), row.top(), kMenuGutter, row.height()).center();
+    const QRect mark(c.x() - 4, c.y() - 4, 9, 9);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(enabled ? palette::warmDeep : palette::textDisabled, 2.0, Qt::SolidLine, Qt::RoundCap,
+                        Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF{QPointF(mark.left(), mark.center().y()), QPointF(mark.center().x() - 1, mark.bottom()),
+                                   QPointF(mark.right(), mark.top())});
+    painter.restore();
 }
 
 void menuHighlight(QPainter& painter, const QRect& rect)

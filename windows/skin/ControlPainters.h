@@ -13,11 +13,14 @@ namespace ostrel::paint {
 
 void button(QPainter& painter, const QRect& rect, SkinState state, bool isDefault);
 void focusRing(QPainter& painter, const QRect& rect);
+// The New game dialog's radio buttons, never disabled there.
 void radio(QPainter& painter, const QRect& rect, SkinState state, bool checked);
 void groupFrame(QPainter& painter, const QRect& rect);
+// The Result dialog's gauge, always enabled.
 void gaugeGroove(QPainter& painter, const QRect& rect);
-void gaugeFill(QPainter& painter, const QRect& rect, bool enabled);
-void editFrame(QPainter& painter, const QRect& rect, SkinState state);
+void gaugeFill(QPainter& painter, const QRect& rect);
+// The About box's sunken memo.
+void editFrame(QPainter& painter, const QRect& rect);
 
 // The memo's vertical scroll bar.
 void scrollGroove(QPainter& painter, const QRect& rect);
@@ -33,6 +36,8 @@ inline constexpr int kMenuGutter = 24; // the strip down the left of a drop-down
 void menuPanel(QPainter& painter, const QRect& rect);
 void menuFrame(QPainter& painter, const QRect& rect);
 void menuSeparator(QPainter& painter, const QRect& rect);
+// The tick of a checked entry ("Звук"), in the gutter of its row.
+void menuCheck(QPainter& painter, const QRect& row, bool enabled);
 void menuHighlight(QPainter& painter, const QRect& rect);
 
 } // namespace ostrel::paint

@@ -5,12 +5,9 @@
 #include "windows/skin/Palette.h"
 #include "windows/skin/SkinState.h"
 
-#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QMenuBar>
 #include <QPainter>
-#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -39,11 +36,6 @@ SkinState partState(const QStyleOptionComplex& option, QStyle::SubControl part)
     return SkinState::Normal;
 }
 
-bool isMemo(const QWidget* widget)
-{
-    return qobject_cast<const QAbstractScrollArea*>(widget) != nullptr;
-}
-
 } // namespace
 
 Skin::Skin() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -56,24 +48,6 @@ void Skin::activate()
     QApplication::setFont(fonts::defaultFont());
 }
 
-QPalette Skin::standardPalette() const
-{
-    return palette::applicationPalette();
-}
-
-void Skin::polish(QPalette& palette)
-{
-    palette = palette::applicationPalette();
-}
-
-void Skin::polish(QWidget* widget)
-{
-    QProxyStyle::polish(widget);
-    // Hover repaints happen only on enter and leave events, never on a timer.
-    if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QScrollBar*>(widget) || qobject_cast<QMenuBar*>(widget))
-        widget->setAttribute(Qt::WA_Hover);
-}
-
 void Skin::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                          const QWidget* widget) const
 {
@@ -82,14 +56,10 @@ void Skin::drawPrimitive(PrimitiveElement element, const QStyleOption* option, Q
     case PE_FrameFocusRect:
         paint::focusRing(*painter, option->rect);
         return;
-    case PE_IndicatorRadioButton: {
-        // A checked radio button is not a pressed one; only Sunken means held down.
-        const SkinState radioState = (option->state & State_Sunken) && state != SkinState::Disabled
-                                         ? SkinState::Pressed
-                                         : (state == SkinState::Pressed ? SkinState::Normal : state);
-        paint::radio(*painter, option->rect, radioState, option->state & State_On);
+    case PE_IndicatorRadioButton:
+        // Checked is State_On, not Sunken: a checked radio button is not a pressed one.
+        paint::radio(*painter, option->rect, state, option->state & State_On);
         return;
-    }
     case PE_PanelStatusBar:
         paint::statusBar(*painter, option->rect);
         return;
@@ -147,8 +117,8 @@ void Skin::drawControl(ControlElement element, const QStyleOption* option, QPain
         return; // the menu panel underneath already covers it
     case CE_ShapedFrame:
         if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-            frame && frame->frameShape != QFrame::NoFrame && isMemo(widget)) {
-            paint::editFrame(*painter, option->rect, stateOf(*option));
+            frame && frame->frameShape != QFrame::NoFrame && qobject_cast<const QAbstractScrollArea*>(widget)) {
+            paint::editFrame(*painter, option->rect);
             return;
         }
         break;
@@ -324,7 +294,7 @@ void Skin::drawGauge(const QStyleOptionProgressBar& bar, QPainter* painter)
     QRect fill = bar.rect.adjusted(2, 2, -2, -2);
     fill.setWidth(qRound(fill.width() * done));
     if (done > 0.0)
-        paint::gaugeFill(*painter, fill, bar.state & State_Enabled);
+        paint::gaugeFill(*painter, fill);
 }
 
 void Skin::drawMenuBarItem(const QStyleOptionMenuItem& item, QPainter* painter, const QWidget* widget) const
@@ -354,6 +324,8 @@ void Skin::drawMenuItem(const QStyleOptionMenuItem& item, QPainter* painter, con
     const bool selected = enabled && (item.state & State_Selected);
     if (selected)
         paint::menuHighlight(*painter, r.adjusted(2, 1, -2, -1));
+    if (item.checkType != QStyleOptionMenuItem::NotCheckable && item.checked)
+        paint::menuCheck(*painter, r, enabled);
 
     painter->save();
     painter->setPen(selected ? palette::inkOnSteel : enabled ? palette::text : palette::textDisabled);

@@ -13,8 +13,9 @@ namespace ostrel {
 // The program's look: a style that draws every control the windows show
 // (push and radio buttons, the group box, the gauge, the memo and its scroll
 // bar, the menus, the status bar) with the skin's own painters, and leaves
-// what the game never shows to Fusion underneath. Nothing it draws is
-// animated, so an idle window costs no timers.
+// what the game never shows to Fusion underneath, which also has buttons and
+// scroll bars follow the mouse. Nothing it draws is animated, so an idle
+// window costs no timers.
 class Skin : public QProxyStyle {
     Q_OBJECT
 
@@ -24,11 +25,6 @@ public:
     // Installs the skin on the whole application: font substitutions, the
     // default font (MS Sans Serif, 11 px), this style and its palette.
     static void activate();
-
-    QPalette standardPalette() const override;
-    void polish(QWidget* widget) override;
-    void polish(QPalette& palette) override;
-    using QProxyStyle::polish;
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;

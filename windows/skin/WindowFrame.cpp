@@ -58,11 +58,6 @@ QSize WindowFrame::sizeHint() const
     return outerSize(kind_, client_->sizeHint().expandedTo(client_->minimumSize()));
 }
 
-QSize WindowFrame::minimumSizeHint() const
-{
-    return outerSize(kind_, client_->minimumSizeHint().expandedTo(client_->minimumSize()));
-}
-
 bool WindowFrame::eventFilter(QObject* watched, QEvent* event)
 {
     // Only the window hears of these; the frame and its caption show them.
