@@ -20,9 +20,10 @@ git -C "$source_dir" ls-files -z --cached --others --exclude-standard >"$out/fil
     [[ -e $file ]] && printf '%s\0' "$file"
 done <"$out/files" | xargs -0 cp --parents -t "$out/src") \
     || { echo "FAIL: cannot copy the source tree" >&2; exit 1; }
-# At a lower priority: the suite's tests that wait on timers run beside this
-# build and must not starve.
-if ! (cd "$out/src" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" nice -n 10 dpkg-buildpackage -us -uc -b) \
+# At the normal priority: on a machine whose cores are all busy, a lower one
+# starves the build for minutes. The timer-bound tests beside it sleep most of
+# the time, and the scheduler favours such tasks when they wake.
+if ! (cd "$out/src" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" dpkg-buildpackage -us -uc -b) \
     >"$out/build.log" 2>&1; then
     tail -40 "$out/build.log" >&2
     echo "FAIL: dpkg-buildpackage failed; the whole log is $out/build.log" >&2
