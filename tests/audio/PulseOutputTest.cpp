@@ -3,14 +3,11 @@
 #include "audio/PulseOutput.h"
 #include "support/MonitorRecorder.h"
 #include "support/PrivateSoundServer.h"
+#include "support/SilentSocket.h"
 #include "support/Spectrum.h"
 #include "tests/e2e/driver/Wait.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -24,39 +21,8 @@ using namespace std::chrono_literals;
 using State = PulseOutput::State;
 using testing::MonitorRecorder;
 using testing::PrivateSoundServer;
+using testing::SilentSocket;
 using xdriver::waitUntil;
-
-// A unix socket that takes connections into its backlog and never answers,
-// or, when `refuse` is set, closes each one at once.
-class SilentSocket {
-public:
-    SilentSocket(const std::filesystem::path& path, bool refuse) : refuse_(refuse)
-    {
-        fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        path.string().copy(address.sun_path, sizeof address.sun_path - 1);
-        if (::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd_, 16) != 0)
-            throw std::runtime_error("cannot listen on " + path.string());
-        if (refuse_)
-            thread_ = std::thread([this] {
-                for (int client; (client = ::accept(fd_, nullptr, nullptr)) >= 0;)
-                    ::close(client);
-            });
-    }
-    ~SilentSocket()
-    {
-        ::shutdown(fd_, SHUT_RDWR);
-        if (thread_.joinable())
-            thread_.join();
-        ::close(fd_);
-    }
-
-private:
-    bool refuse_;
-    int fd_ = -1;
-    std::thread thread_;
-};
 
 class PulseOutputTest : public ::testing::Test {
 protected:

@@ -1,13 +1,15 @@
 // A round of the real program heard from a private PulseAudio server's null
 // sink: each shown tile's tone starts with its light and has its pitch, the
 // dark gaps are silent, presses sound their tiles, Ctrl+M silences the game
-// in the middle of a show, and a wrong press buzzes.
+// in the middle of a show, and a wrong press buzzes. And a server that takes
+// the connection and never answers delays no tile.
 //
 //   e2e_sound PATH/TO/ostrel2     (inside x11-session.sh)
 
 #include "audio/Phrase.h"
 #include "support/MonitorRecorder.h"
 #include "support/PrivateSoundServer.h"
+#include "support/SilentSocket.h"
 #include "support/Spectrum.h"
 #include "tests/e2e/game/BoardWatcher.h"
 #include "tests/e2e/game/GameWindows.h"
@@ -26,6 +28,7 @@ using namespace ostrel::xdriver;
 using namespace ostrel::e2e;
 using ostrel::testing::MonitorRecorder;
 using ostrel::testing::PrivateSoundServer;
+using ostrel::testing::SilentSocket;
 
 namespace {
 
@@ -51,11 +54,18 @@ protected:
     {
         char name[] = "/tmp/ostrel-e2e-sound-XXXXXX";
         folder_ = ::mkdtemp(name);
+    }
+
+    void startWithServer()
+    {
         server_.emplace(folder_ / "server");
         server_->start();
         recorder_.emplace(server_->address(), PrivateSoundServer::kSink);
+        launch(server_->clientEnvironment());
+    }
 
-        Process::Environment environment = server_->clientEnvironment();
+    void launch(Process::Environment environment)
+    {
         environment.emplace_back("XDG_CONFIG_HOME", (folder_ / "config").string());
         game_.emplace(Process::launch({programUnderTest()}, environment));
         std::string why;
@@ -65,6 +75,7 @@ protected:
         watcher_.emplace(display_, *main_);
         ASSERT_TRUE(waitFocused(display_, main_->window(), kWindowTimeout));
     }
+
     void TearDown() override
     {
         if (game_ && game_->running())
@@ -74,14 +85,16 @@ protected:
         std::filesystem::remove_all(folder_);
     }
 
-    void startEasyGame()
+    // Returns when Enter started the game.
+    Clock::time_point startEasyGame()
     {
         pressKey(display_, XK_n, Control);
         auto dialog = findWindow(display_, {.title = "Новая игра", .pid = game_->pid()}, kWindowTimeout);
-        ASSERT_TRUE(dialog.has_value());
-        ASSERT_TRUE(waitFocused(display_, *dialog, kWindowTimeout));
+        EXPECT_TRUE(dialog.has_value() && waitFocused(display_, *dialog, kWindowTimeout));
+        const Clock::time_point started = Clock::now();
         pressKey(display_, XK_Return); // Лёгкий is the default
-        ASSERT_TRUE(waitNotViewable(display_, dialog->client, kWindowTimeout));
+        EXPECT_TRUE(dialog && waitNotViewable(display_, dialog->client, kWindowTimeout));
+        return started;
     }
 
     // The recording from `from` for `length`, waiting until it is all in.
@@ -121,6 +134,7 @@ protected:
 
 TEST_F(SoundTest, TonesFollowTheShowAndThePlayerAndCtrlMSilencesThem)
 {
+    ASSERT_NO_FATAL_FAILURE(startWithServer());
     startEasyGame();
     const ShowOnScreen show = watcher_->watchShow(kShowTimeout);
     ASSERT_TRUE(show.problem.empty() && show.reachedInput) << show.describe();
@@ -175,6 +189,30 @@ TEST_F(SoundTest, TonesFollowTheShowAndThePlayerAndCtrlMSilencesThem)
     EXPECT_TRUE(onsetBetween(pressed, pressed + 300ms).has_value()) << "the wrong press is silent";
     EXPECT_LT(pitchFrom(pressed + 80ms, 300ms), ostrel::audio::tileFrequency(1) / 2);
     EXPECT_TRUE(findWindow(display_, {.title = "Результат игры", .pid = game_->pid()}, kWindowTimeout).has_value());
+}
+
+TEST_F(SoundTest, HungServerDelaysNoTile)
+{
+    // Takes the game's connection and never answers it.
+    const SilentSocket hung(folder_ / "socket", false);
+    ASSERT_NO_FATAL_FAILURE(launch({{"PULSE_SERVER", "unix:" + (folder_ / "socket").string()}}));
+    for (const std::size_t length : {2U, 3U}) {
+        SCOPED_TRACE(testing::Message() << "round of " << length);
+        const Clock::time_point started = length == 2 ? startEasyGame() : Clock::now();
+        const ShowOnScreen show = watcher_->watchShow(kShowTimeout);
+        ASSERT_TRUE(show.problem.empty() && show.reachedInput) << show.describe();
+        ASSERT_EQ(show.tiles.size(), length) << show.describe();
+        // The first tile is due 1400 ms after the start, each lit for 800 ms.
+        // The game gives up on a silent server after seconds, so a GUI thread
+        // that waited for it would be late by that much; these bounds only
+        // leave room for a loaded machine.
+        EXPECT_LT(ms(show.litAt.front() - started), 1400 + 600);
+        for (const Clock::duration lit : show.litFor)
+            EXPECT_LT(ms(lit), 800 + 400);
+        for (const int tile : show.tiles)
+            pressKey(display_, kTileKeys[tile - 1]);
+    }
+    EXPECT_TRUE(game_->running());
 }
 
 } // namespace
