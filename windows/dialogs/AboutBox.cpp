@@ -7,6 +7,7 @@
 #include "windows/dialogs/TextFit.h"
 #include "windows/dialogs/WebLink.h"
 #include "windows/skin/Fonts.h"
+#include "windows/skin/Palette.h"
 #include "windows/skin/WindowFrame.h"
 
 #include <QDesktopServices>
@@ -70,8 +71,8 @@ AboutBox::AboutBox(QWidget* parent, const QUrl& homePage, UrlOpener opener)
     memo_->setPlainText(decorativeText());
     memo_->setAccessibleName(QStringLiteral("Узор из двоичных цифр"));
     QPalette paper = memo_->palette();
-    paper.setColor(QPalette::Base, Qt::white);
-    paper.setColor(QPalette::Text, Qt::black);
+    paper.setColor(QPalette::Base, palette::field);
+    paper.setColor(QPalette::Text, palette::ink);
     memo_->setPalette(paper);
 
     okButton_ = new QPushButton(QStringLiteral("OK"), client);

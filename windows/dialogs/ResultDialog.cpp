@@ -5,6 +5,7 @@
 #include "windows/dialogs/TextFit.h"
 #include "windows/skin/EtchedLine.h"
 #include "windows/skin/Fonts.h"
+#include "windows/skin/Palette.h"
 #include "windows/skin/WindowFrame.h"
 
 #include <QKeyEvent>
@@ -40,7 +41,7 @@ ResultDialog::ResultDialog(QWidget* parent, std::chrono::milliseconds lock)
     summary_->setAlignment(Qt::AlignCenter);
     summary_->setTextFormat(Qt::PlainText); // the difficulty name is data, not markup
     QPalette text = summary_->palette();
-    text.setColor(QPalette::WindowText, Qt::black);
+    text.setColor(QPalette::WindowText, palette::ink);
     summary_->setPalette(text);
 
     bar_ = new QProgressBar(client);
