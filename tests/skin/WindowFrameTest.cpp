@@ -128,8 +128,7 @@ void WindowFrameTest::titleChangeRepaintsTheCaption()
     QVERIFY(framed.showActive());
     QTest::qWait(50);
     PaintCounter counter;
-    for (QWidget* child : framed.frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        child->installEventFilter(&counter);
+    framed.frame->installEventFilter(&counter);
     framed.window.setWindowTitle(QStringLiteral("Ostrel 2"));
     QTRY_VERIFY(counter.paints > 0);
 }

@@ -4,16 +4,19 @@
 #include <QSize>
 #include <QWidget>
 
+class QAbstractButton;
+
 namespace ostrel {
 
-class TitleBar;
-
-// The whole outside of a skinned window: a thin steel border with the title
-// bar along the top and one client widget inside. It covers a frameless
-// top-level (see windowFlags()), which measures outerSize(client) and gives
-// the client exactly that size. The game's window wears the main frame; the
-// dialogs wear the tool frame, with a lower title bar and a close box only,
-// so they look the same under every window manager and compositor.
+// The whole outside of a skinned window: a thin steel border with the
+// caption strip along the top and one client widget inside. It covers a
+// frameless top-level (see windowFlags()), which measures outerSize(client)
+// and gives the client exactly that size. The game's window wears the main
+// frame: its icon, its title followed by a navy "II", a minimize and a close
+// box. The dialogs wear the tool frame, lower, with the title and a close box
+// only, so they look the same under every window manager and compositor.
+// Dragging the caption moves the window, and a resizable window's edges
+// resize it, through the platform's own move and resize.
 class WindowFrame final : public QWidget {
     Q_OBJECT
 
@@ -34,10 +37,6 @@ public:
     // the client, where the dialog's controls go. The dialog's contents
     // margins become the frame's, so its contentsRect() is the client's place.
     static QWidget* addToolFrame(QWidget& dialog);
-    // Hands a press on the frame to the platform, which moves the window
-    // (no edges) or resizes it by its edges, on X11 and Wayland alike; false
-    // where the platform cannot.
-    static bool startPlatformDrag(QWidget& window, Qt::Edges edges);
     static constexpr int kBorder = 4; // left, right and bottom edge
     // The caption strip, its top edge included.
     static constexpr int titleBarHeight(Kind kind) { return kind == Kind::Main ? 26 : 20; }
@@ -58,13 +57,18 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // Hands a press on the frame to the platform, which moves the window
+    // (no edges) or resizes it by its edges; false where it cannot.
+    static bool startPlatformDrag(QWidget& window, Qt::Edges edges);
     void placeParts();
+    void paintCaption(QPainter& painter, const QRect& strip, bool active) const;
     // The window edges under `point` that a drag there resizes, for a
     // window the player may resize; none elsewhere.
     Qt::Edges edgesAt(QPoint point) const;
 
     Kind kind_;
-    TitleBar* titleBar_;
+    QAbstractButton* close_;
+    QAbstractButton* minimize_ = nullptr;
     QWidget* client_;
 };
 
