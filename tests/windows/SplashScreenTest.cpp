@@ -15,18 +15,27 @@ private slots:
 
 void SplashScreenTest::closesByItselfAndRevealsMeanwhile()
 {
+    // Started before the banner, whose lifetime counts from its creation, so
+    // the time measured is never short of it however slow the machine.
+    QElapsedTimer elapsed;
+    elapsed.start();
     SplashScreen splash;
     QCOMPARE(splash.size(), QSize(310, 100));
     QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
-    qreal halfway = -1;
-    QTimer::singleShot(SplashScreen::kRevealMs / 2, &splash, [&] { halfway = splash.revealProgress(); });
-    QElapsedTimer elapsed;
-    elapsed.start();
+    // Sampled all along rather than at a fixed moment, which a busy machine
+    // may reach before the banner shows or after its reveal.
+    bool underWay = false;
+    QTimer sampler;
+    connect(&sampler, &QTimer::timeout, &splash, [&] {
+        const qreal progress = splash.revealProgress();
+        underWay = underWay || (progress > 0.1 && progress < 0.9);
+    });
+    sampler.start(20);
     QCOMPARE(splash.exec(), int(QDialog::Accepted));
     // Order, not speed: it closed by itself after its lifetime, and the
-    // reveal was under way half a second in and complete by the end.
+    // reveal went through its middle and was complete by the end.
     QVERIFY2(elapsed.elapsed() >= SplashScreen::kLifetimeMs - 1, QByteArray::number(elapsed.elapsed()));
-    QVERIFY(halfway > 0.1 && halfway < 0.9);
+    QVERIFY(underWay);
     QCOMPARE(splash.revealProgress(), 1.0);
 }
 
