@@ -139,7 +139,9 @@ TEST_F(PulseOutputTest, silenceStopsAToneAtTheServer)
     ASSERT_TRUE(waitUntil([&] { return heard(recorder, tileFrequency(6)); }, 10s));
     output().silence();
     const auto silenced = MonitorRecorder::Clock::now();
-    std::this_thread::sleep_for(400ms); // let the recording run on past it
+    // Until the recording runs on well past it, however late a busy machine
+    // hands over its blocks.
+    ASSERT_TRUE(waitUntil([&] { return recorder.samples().size() > recorder.frameAt(silenced + 400ms); }, 10s));
 
     const std::vector<float> samples = recorder.samples();
     // Generous: the server's buffer, the fade and the recording's own stamps.
