@@ -124,7 +124,8 @@ void PulseOutput::applyPosted()
 
 void PulseOutput::apply(const Command& command)
 {
-    const bool reachable = state_ == State::Idle || state_ == State::Failed;
+    // A failure waiting for its teardown is no time to reach for the server again.
+    const bool reachable = (state_ == State::Idle || state_ == State::Failed) && !pendingFailure_;
     if (std::holds_alternative<Quit>(command)) {
         disconnect();
         pa_mainloop_api* api = pa_mainloop_get_api(loop_);
@@ -174,7 +175,7 @@ void PulseOutput::openStream()
 {
     stream_ = pa_stream_new(context_, "Ostrel 2", &kSpec, nullptr);
     if (!stream_) {
-        fail(pa_strerror(pa_context_errno(context_)));
+        failLater(pa_strerror(pa_context_errno(context_)), false);
         return;
     }
     pa_stream_set_state_callback(stream_, onStreamState, this);
@@ -188,7 +189,7 @@ void PulseOutput::openStream()
     corked_ = true;
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
     if (pa_stream_connect_playback(stream_, nullptr, &attr, flags, nullptr, nullptr) < 0)
-        fail(pa_strerror(pa_context_errno(context_)));
+        failLater(pa_strerror(pa_context_errno(context_)), false);
 }
 
 void PulseOutput::disconnect()
@@ -228,10 +229,30 @@ void PulseOutput::contextFailed()
     const int error = pa_context_errno(context_);
     // Many machines run no sound server at all: that is no news to their
     // users, and the game is silent there without a word.
-    if (error == PA_ERR_CONNECTIONREFUSED && !everReady_)
-        failQuietly();
+    failLater(pa_strerror(error), error == PA_ERR_CONNECTIONREFUSED && !everReady_);
+}
+
+void PulseOutput::failLater(const std::string& problem, bool quiet)
+{
+    // The context and stream must not be freed inside their own callbacks,
+    // where failures are noticed: the teardown waits for the loop's next turn.
+    if (pendingFailure_)
+        return;
+    pendingFailure_ = PendingFailure{problem, quiet};
+    pa_mainloop_api* api = pa_mainloop_get_api(loop_);
+    api->defer_new(api, onPendingFailure, this);
+}
+
+void PulseOutput::onPendingFailure(pa_mainloop_api* api, pa_defer_event* event, void* self)
+{
+    api->defer_free(event);
+    auto* output = static_cast<PulseOutput*>(self);
+    const PendingFailure failure = *output->pendingFailure_;
+    output->pendingFailure_.reset();
+    if (failure.quiet)
+        output->failQuietly();
     else
-        fail(pa_strerror(error));
+        output->fail(failure.problem);
 }
 
 void PulseOutput::failQuietly()
@@ -322,7 +343,7 @@ void PulseOutput::onStreamState(pa_stream* stream, void* self)
         break;
     case PA_STREAM_FAILED:
     case PA_STREAM_TERMINATED:
-        output->fail(pa_strerror(pa_context_errno(pa_stream_get_context(stream))));
+        output->failLater(pa_strerror(pa_context_errno(pa_stream_get_context(stream))), false);
         break;
     default:
         break;
@@ -331,7 +352,7 @@ void PulseOutput::onStreamState(pa_stream* stream, void* self)
 
 void PulseOutput::onConnectTimeout(pa_mainloop_api*, pa_time_event*, const timeval*, void* self)
 {
-    static_cast<PulseOutput*>(self)->fail("the sound server did not answer");
+    static_cast<PulseOutput*>(self)->failLater("the sound server did not answer", false);
 }
 
 } // namespace ostrel::audio

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <variant>
@@ -64,6 +65,7 @@ private:
     void openStream();
     void disconnect();
     void contextFailed();
+    void failLater(const std::string& problem, bool quiet);
     void fail(const std::string& problem);
     void failQuietly();
     void setState(State state);
@@ -74,11 +76,10 @@ private:
     static void onStreamState(pa_stream* stream, void* self);
     static void onWrite(pa_stream* stream, std::size_t bytes, void* self);
     static void onConnectTimeout(pa_mainloop_api*, pa_time_event*, const timeval*, void* self);
+    static void onPendingFailure(pa_mainloop_api*, pa_defer_event*, void* self);
     static void onWakeUp(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void* self);
 
     Hooks hooks_;
-    bool reported_ = false;
-    bool everReady_ = false;
 
     std::mutex mutex_; // guards commands_ and the start of the thread
     std::vector<Command> commands_;
@@ -96,6 +97,13 @@ private:
     pa_io_event* wake_ = nullptr;
     bool corked_ = true;
     std::size_t silentBytes_ = 0; // written since the mixer fell silent
+    bool reported_ = false;
+    bool everReady_ = false;
+    struct PendingFailure {
+        std::string problem;
+        bool quiet = false;
+    };
+    std::optional<PendingFailure> pendingFailure_;
 };
 
 } // namespace ostrel::audio

@@ -161,6 +161,13 @@ TEST_F(PulseOutputTest, refusingServerLeavesTheGameSilentWithOneReport)
     expectEveryCueFails(1);
 }
 
+TEST_F(PulseOutputTest, serverWithoutAnOutputLeavesTheGameSilentWithOneReport)
+{
+    server_.emplace(folder_, false);
+    server_->start();
+    expectEveryCueFails(1);
+}
+
 TEST_F(PulseOutputTest, hungServerNeverHoldsUpTheCaller)
 {
     SilentSocket hung(server_->socket(), false);

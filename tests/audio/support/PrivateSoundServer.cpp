@@ -49,7 +49,8 @@ bool talkTo(const std::string& address, const std::function<void(pa_context*, bo
 
 } // namespace
 
-PrivateSoundServer::PrivateSoundServer(std::filesystem::path folder) : folder_(std::move(folder))
+PrivateSoundServer::PrivateSoundServer(std::filesystem::path folder, bool withSink)
+    : folder_(std::move(folder)), withSink_(withSink)
 {
     std::filesystem::create_directories(folder_ / "home");
     std::filesystem::create_directories(folder_ / "runtime");
@@ -72,11 +73,17 @@ xdriver::Process::Environment PrivateSoundServer::clientEnvironment() const
 void PrivateSoundServer::start()
 {
     std::filesystem::remove(socket());
+    // A server left behind by a test that was killed ends itself half a
+    // minute after its last client; every test keeps a client connected
+    // while it needs the server.
+    std::vector<std::string> command{"pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=30",
+                                     "--use-pid-file=no", "--realtime=no", "--high-priority=no",
+                                     "--disallow-module-loading", "--log-level=error",
+                                     "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket().string()};
+    if (withSink_)
+        command.push_back(std::string("--load=module-null-sink sink_name=") + kSink + " rate=48000 channels=1");
     process_ = xdriver::Process::launch(
-        {"pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1", "--use-pid-file=no", "--realtime=no",
-         "--high-priority=no", "--disallow-module-loading", "--log-level=error",
-         std::string("--load=module-null-sink sink_name=") + kSink + " rate=48000 channels=1",
-         "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket().string()},
+        command,
         {{"HOME", (folder_ / "home").string()},
          {"XDG_RUNTIME_DIR", (folder_ / "runtime").string()},
          {"XDG_CONFIG_HOME", (folder_ / "home" / ".config").string()},

@@ -15,7 +15,8 @@ class PrivateSoundServer {
 public:
     static constexpr const char* kSink = "ostrel_test";
 
-    explicit PrivateSoundServer(std::filesystem::path folder);
+    // Without `withSink` the server has no output at all: a machine with no sound device.
+    explicit PrivateSoundServer(std::filesystem::path folder, bool withSink = true);
     ~PrivateSoundServer();
     PrivateSoundServer(const PrivateSoundServer&) = delete;
     PrivateSoundServer& operator=(const PrivateSoundServer&) = delete;
@@ -38,6 +39,7 @@ public:
 
 private:
     std::filesystem::path folder_;
+    bool withSink_;
     std::optional<xdriver::Process> process_;
 };
 
