@@ -2,6 +2,7 @@
 // the read-only memo, and what its link may open.
 
 #include "support/DialogDriver.h"
+#include "support/FakeBrowser.h"
 #include "support/SkinnedTestMain.h"
 #include "windows/dialogs/AboutBox.h"
 #include "windows/dialogs/HomePage.h"
@@ -52,18 +53,6 @@ Controls controlsOf(AboutBox& box)
     found.ok = qobject_cast<QPushButton*>(button(box, QStringLiteral("OK")));
     return found;
 }
-
-// Stands in for the desktop's browser, recording what it was asked to open.
-struct Browser {
-    QList<QUrl> opened;
-    AboutBox::UrlOpener opener()
-    {
-        return [this](const QUrl& url) {
-            opened.append(url);
-            return true;
-        };
-    }
-};
 
 } // namespace
 
@@ -334,7 +323,7 @@ private slots:
         QFETCH(QString, address);
         QFETCH(bool, opened);
 
-        Browser browser;
+        test::FakeBrowser browser;
         const QUrl url(address);
         AboutBox box(nullptr, url, browser.opener());
         QVERIFY(test::showActive(box));
@@ -345,7 +334,7 @@ private slots:
 
     void linkOpensOnlyOnAClickReleasedOverIt()
     {
-        Browser browser;
+        test::FakeBrowser browser;
         AboutBox box(nullptr, homePageUrl(), browser.opener());
         QVERIFY(test::showActive(box));
         QLabel* link = controlsOf(box).link;

@@ -2,6 +2,7 @@
 // result's summary and focus, the About box's link and its decorative text.
 
 #include "support/DialogDriver.h"
+#include "support/FakeBrowser.h"
 #include "support/SkinnedTestMain.h"
 #include "windows/dialogs/AboutBox.h"
 #include "windows/dialogs/ResultDialog.h"
@@ -23,18 +24,6 @@ QAccessibleInterface* accessible(QObject* object)
 {
     return QAccessible::queryAccessibleInterface(object);
 }
-
-// Stands in for the desktop's browser.
-struct Browser {
-    QList<QUrl> opened;
-    AboutBox::UrlOpener opener()
-    {
-        return [this](const QUrl& url) {
-            opened.append(url);
-            return true;
-        };
-    }
-};
 
 // Records the dialog's accessible description at the moment it is shown.
 class ShowWatcher : public QObject {
@@ -96,7 +85,7 @@ private slots:
 
     void linkIsALinkWithAPressAction()
     {
-        Browser browser;
+        test::FakeBrowser browser;
         AboutBox box(nullptr, kHomePage, browser.opener());
         auto* link = box.findChild<WebLink*>();
         QVERIFY(link);
@@ -113,7 +102,7 @@ private slots:
 
     void pressActionKeepsToWebAddresses()
     {
-        Browser browser;
+        test::FakeBrowser browser;
         AboutBox box(nullptr, QUrl(QStringLiteral("file:///etc/passwd")), browser.opener());
         accessible(box.findChild<WebLink*>())->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(browser.opened.isEmpty());
@@ -129,7 +118,7 @@ private slots:
     void tabReachesTheLinkPastTheText()
     {
         QFETCH(int, key);
-        Browser browser;
+        test::FakeBrowser browser;
         AboutBox box(nullptr, kHomePage, browser.opener());
         QVERIFY(test::showActive(box));
         auto* ok = button(box, QStringLiteral("OK"));
@@ -146,7 +135,7 @@ private slots:
 
     void clickingTheLinkLeavesTheFocusWhereItWas()
     {
-        Browser browser;
+        test::FakeBrowser browser;
         AboutBox box(nullptr, kHomePage, browser.opener());
         QVERIFY(test::showActive(box));
         auto* ok = button(box, QStringLiteral("OK"));
