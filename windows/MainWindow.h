@@ -39,7 +39,6 @@ public:
     QWidget* clientArea() const { return client_; }
     NewGameDialog* newGameDialog() const { return newGame_; }
     ResultDialog* resultDialog() const { return result_; }
-    AboutBox* aboutBox() const { return about_; }
     SoundControl* sound() const { return sound_; }
 
     // Places the window in the middle of the screen it is on, where the
