@@ -23,6 +23,6 @@ for file in "ostrel2_${version}_${arch}.deb" "ostrel2-dbgsym_${version}_${arch}.
   mv "$root/../$file" "$out/"
 done
 
-# Errors and warnings fail; the README lists the informational tags and why they stay.
+# Errors and warnings fail; informational tags are printed without failing (the README says why there are none).
 lintian --fail-on error,warning --info "$out/ostrel2_${version}_${arch}.changes"
 echo "$out/ostrel2_${version}_${arch}.deb"
