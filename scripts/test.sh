@@ -11,7 +11,14 @@ test_jobs=$((jobs * 2))
 # CI builds with warnings as errors, so a new warning fails the change that brings it.
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON -DOSTREL_WERROR=ON
 cmake --build "$root/build"
-ctest --test-dir "$root/build" --output-on-failure -j "$test_jobs"
+# The package test is a build of its own: it runs beside the sanitizer build,
+# work of the same kind, rather than beside the tests that wait on timers.
+ctest --test-dir "$root/build" --output-on-failure -j "$test_jobs" -LE '^package-build$'
+package_log="$root/build/package-build-test.log"
+ctest --test-dir "$root/build" --output-on-failure -L '^package-build$' >"$package_log" 2>&1 &
+package_test=$!
+# Should a step below fail first, the package test ends with the script.
+trap 'kill "$package_test" 2>/dev/null || true' EXIT
 
 # The sanitizer build leaves out the package tests (a sanitizer build is never
 # shipped), the developer tools, the end-to-end tests with the X harness's
@@ -20,7 +27,14 @@ ctest --test-dir "$root/build" --output-on-failure -j "$test_jobs"
 # build's game.
 cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON -DOSTREL_SANITIZE=ON \
   -DOSTREL_BUILD_BENCH=OFF -DOSTREL_WERROR=ON
-cmake --build "$root/build-sanitize"
+build_status=0
+cmake --build "$root/build-sanitize" || build_status=$?
+package_status=0
+wait "$package_test" || package_status=$?
+trap - EXIT
+cat "$package_log"
+((build_status == 0)) || exit "$build_status"
+((package_status == 0)) || exit "$package_status"
 # The random player's full minute runs in the release build; here a shorter run
 # looks for memory errors along the same paths.
 export OSTREL_STRESS_SECONDS=25
