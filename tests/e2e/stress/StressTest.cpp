@@ -383,24 +383,46 @@ private:
 
     // Closes every dialog through its close box (which works even while the
     // result is locked), then opens and closes the New game dialog: each
-    // step must happen within kAnswerTimeout.
+    // step must happen within kAnswerTimeout. A dialog that one of the last
+    // random events opens late, as a busy machine may, can turn up at any
+    // step; the probe then starts over. A program that has stopped answering
+    // fails every attempt.
     void probeResponsive()
     {
         log("probe");
+        const auto giveUp = Clock::now() + 3 * kAnswerTimeout;
+        std::string failure;
+        do {
+            failure = tryProbe();
+        } while (!failure.empty() && game_->running() && Clock::now() < giveUp);
+        if (!failure.empty())
+            fail(failure);
+    }
+
+    // What went wrong, or nothing.
+    std::string tryProbe()
+    {
         closePopups();
-        for (const WindowInfo& dialog : visibleModals(display_, game_->pid()))
-            requestClose(display_, dialog.client);
-        if (!waitUntil([&] { return visibleModals(display_, game_->pid()).empty(); }, kAnswerTimeout))
-            fail("dialogs did not close through their close boxes");
+        const bool closed = waitUntil(
+            [&] {
+                const auto modals = visibleModals(display_, game_->pid());
+                for (const WindowInfo& dialog : modals)
+                    requestClose(display_, dialog.client);
+                return modals.empty();
+            },
+            kAnswerTimeout, 100ms);
+        if (!closed)
+            return "dialogs did not close through their close boxes";
         if (!waitFocused(display_, main_->window(), kAnswerTimeout))
-            fail("the main window did not get the focus back");
+            return "the main window did not get the focus back";
         pressKey(display_, XK_n, Control);
         auto dialog = findWindow(display_, {.title = "Новая игра", .pid = game_->pid()}, kAnswerTimeout);
         if (!dialog)
-            fail("Ctrl+N did not open the New game dialog");
+            return "Ctrl+N did not open the New game dialog";
         requestClose(display_, dialog->client);
         if (!waitNotViewable(display_, dialog->client, kAnswerTimeout))
-            fail("the New game dialog did not close");
+            return "the New game dialog did not close";
+        return {};
     }
 
     long residentKiB()
