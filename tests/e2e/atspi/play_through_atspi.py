@@ -330,7 +330,16 @@ def check_result(client, wrong_from):
                 f"focus went to {event.role} '{event.name}' in {describe(window)} while the result was up",
             )
     ok = find(dialog, lambda a: a.get_role_name() == "push button" and a.get_name() == "OK")
+    since = len(client.events)
     do_action(ok, "Press")
+    # The main window gets the keyboard back once the result has gone; a
+    # window opened before that, as a quick client on a busy machine may,
+    # loses it to the main window a moment later.
+    client.pump_until(
+        lambda: any(e.role == "frame" and e.name == "Ostrel" for e in client.events_since(since, "window:activate")),
+        STEP_TIMEOUT,
+        "the main window active again after the result",
+    )
 
 
 def check_about(client):
