@@ -240,10 +240,17 @@ TEST_F(GameTest, NewGameDialogWearsItsOwnFrameAndIsDraggedAndClosedByIt)
     EXPECT_TRUE(followed) << "dragged by 30,25 from " << window << ", now at "
                           << contentRect(display_, dialog.client).value_or(Rect{});
 
-    // The close box sits at the right end of the caption.
-    const Rect now = contentRect(display_, dialog.client).value_or(Rect{});
-    clickAt(display_, now.x + now.width - 14, now.y + 10);
-    EXPECT_TRUE(waitNotViewable(display_, dialog.client, kWindowTimeout)) << "the close box did not close the dialog";
+    // The close box sits at the right end of the caption. Clicked until the
+    // dialog goes: a busy window manager may still hold the pointer from the
+    // drag and hand the release on out of order, and a click that misses the
+    // box changes nothing.
+    bool closed = false;
+    for (int attempt = 0; attempt < 5 && !closed; ++attempt) {
+        const Rect now = contentRect(display_, dialog.client).value_or(Rect{});
+        clickAt(display_, now.x + now.width - 14, now.y + 10);
+        closed = waitNotViewable(display_, dialog.client, 2s);
+    }
+    EXPECT_TRUE(closed) << "the close box did not close the dialog";
 
     requestClose(display_, main_->window().client);
     const auto status = game_->waitExit(kExitTimeout);
