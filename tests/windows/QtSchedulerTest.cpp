@@ -12,10 +12,39 @@ using ostrel::QtScheduler;
 using ostrel::RoundTimer;
 using ostrel::TimePoint;
 
+namespace {
+
 // Real Qt timers: these check the nominal times the scheduler reports, never
 // how fast the machine is. Where a test is about the rhythm, not the stall,
 // its scheduler takes a late tick of a busy machine for lateness, however late.
 constexpr ostrel::Millis kNoStall = 1h;
+// How long a test waits for ticks due within a fraction of a second.
+constexpr int kWaitMs = 30'000;
+
+// The real times around a timer's enabling: outside a tick it counts from
+// the real time at that moment, which a busy machine may move on by a
+// millisecond or more between two readings.
+struct Span {
+    TimePoint before, after;
+
+    bool holds(TimePoint t) const { return before <= t && t <= after; }
+    QString describe(TimePoint t) const
+    {
+        return QStringLiteral("%1 ms not within [%2, %3]").arg(t.count()).arg(before.count()).arg(after.count());
+    }
+};
+
+Span enable(const QtScheduler& scheduler, RoundTimer& timer)
+{
+    Span span;
+    span.before = scheduler.realNow();
+    timer.setEnabled(true);
+    span.after = scheduler.realNow();
+    return span;
+}
+
+} // namespace
+
 class QtSchedulerTest : public QObject {
     Q_OBJECT
 
@@ -42,13 +71,12 @@ void QtSchedulerTest::lateHandlerDoesNotDelayTheNextTimer()
         secondReal = scheduler.realNow();
         second.setEnabled(false);
     });
-    const TimePoint origin = scheduler.now();
-    first.setEnabled(true);
-    QTRY_VERIFY_WITH_TIMEOUT(secondTick != TimePoint{}, 5000);
+    const Span enabled = enable(scheduler, first);
+    QTRY_VERIFY_WITH_TIMEOUT(secondTick != TimePoint{}, kWaitMs);
 
-    QCOMPARE((firstTick - origin).count(), 20);
-    QCOMPARE((secondTick - origin).count(), 50);
-    QVERIFY(secondReal - origin >= 49ms); // never long before its time
+    QVERIFY2(enabled.holds(firstTick - 20ms), qPrintable(enabled.describe(firstTick - 20ms)));
+    QCOMPARE((secondTick - firstTick).count(), 30);
+    QVERIFY(secondReal >= secondTick - 1ms); // never long before its time
 }
 
 void QtSchedulerTest::stallRestartsTheRhythmFromNow()
@@ -67,7 +95,7 @@ void QtSchedulerTest::stallRestartsTheRhythmFromNow()
         }
     });
     timer.setEnabled(true);
-    QTRY_COMPARE_WITH_TIMEOUT(nominal.size(), std::size_t{2}, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(nominal.size(), std::size_t{2}, kWaitMs);
     // Not a burst of missed ticks at their old times: the second tick is
     // reported at the moment it really came.
     QVERIFY(nominal[1] >= afterStall);
@@ -83,10 +111,9 @@ void QtSchedulerTest::timerEnabledOutsideATickCountsFromNow()
         timer.setEnabled(false);
     });
     std::this_thread::sleep_for(7ms);
-    const TimePoint enabledAt = scheduler.now();
-    timer.setEnabled(true);
-    QTRY_VERIFY_WITH_TIMEOUT(tick != TimePoint{}, 5000);
-    QCOMPARE((tick - enabledAt).count(), 25);
+    const Span enabled = enable(scheduler, timer);
+    QTRY_VERIFY_WITH_TIMEOUT(tick != TimePoint{}, kWaitMs);
+    QVERIFY2(enabled.holds(tick - 25ms), qPrintable(enabled.describe(tick - 25ms)));
 }
 
 QTEST_GUILESS_MAIN(QtSchedulerTest)
