@@ -11,10 +11,13 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 using namespace ostrel;
+using namespace std::chrono_literals;
 using ostrel::test::button;
 
 namespace {
@@ -77,6 +80,15 @@ bool present(ResultDialog& dialog, int level, const QString& difficulty, Outcome
 {
     dialog.present(level, difficulty, outcome);
     return QTest::qWaitForWindowExposed(&dialog);
+}
+
+// Delivers what the input before it queued: a call queued now runs after
+// everything queued earlier.
+bool deliverQueued(QObject& context)
+{
+    bool delivered = false;
+    QMetaObject::invokeMethod(&context, [&delivered] { delivered = true; }, Qt::QueuedConnection);
+    return QTest::qWaitFor([&delivered] { return delivered; });
 }
 
 // Waits for the lock to end; returns how long it took, or -1.
@@ -248,7 +260,7 @@ private slots:
         QVERIFY(present(dialog, 3, QStringLiteral("Лёгкий"), Outcome::Lost));
         QVERIFY(test::activate(dialog));
         give(dialog, input);
-        QTest::qWait(50); // anything queued by the input gets its turn
+        QVERIFY(deliverQueued(dialog));
 
         QVERIFY(dialog.isVisible());
         QVERIFY(buttonsDisabled(dialog));
@@ -302,37 +314,45 @@ private slots:
         QCOMPARE(openWhenSignalled, restart);
     }
 
-    // The one check of the real lock's length, counted from before the
-    // showing so it is never short of the real length however late the
-    // check gets its turn.
+    // The one check of the real lock's length. Early is measured from before
+    // the showing, so it is never short of the real length however late the
+    // check gets its turn. Late is told by the order of two timers on the
+    // same loop: one started after the lock and due a little after its end
+    // fires after the unlock, however late a busy machine runs them both.
     void buttonsUnlockAfterThreeSeconds()
     {
         ResultDialog dialog(nullptr);
         QElapsedTimer sinceShown;
         sinceShown.start();
-        QVERIFY(present(dialog, 4, QStringLiteral("Средний"), Outcome::Lost));
+        dialog.present(4, QStringLiteral("Средний"), Outcome::Lost);
+        std::optional<bool> unlockedBeforeDue;
+        QTimer::singleShot(ResultDialog::kLock + 250ms, Qt::PreciseTimer, &dialog,
+                           [&] { unlockedBeforeDue = buttonsEnabled(dialog); });
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const qint64 unlockedAfter = waitForUnlock(dialog, sinceShown);
 
-        // Unlocked early is a fault however slow the machine; the upper bound
-        // leaves a busy machine room to be late and still catches a lock of
-        // twice the length.
-        QVERIFY2(unlockedAfter >= 3000, qPrintable(QString::number(unlockedAfter)));
-        QVERIFY2(unlockedAfter < 2 * 3000, qPrintable(QString::number(unlockedAfter)));
+        QVERIFY2(unlockedAfter >= ResultDialog::kLock.count(), qPrintable(QString::number(unlockedAfter)));
+        QTRY_VERIFY(unlockedBeforeDue.has_value());
+        QVERIFY2(*unlockedBeforeDue, "still locked 250 ms after the lock's end");
     }
 
     void aSecondShowingLocksAfresh()
     {
         constexpr std::chrono::milliseconds lock{1000};
         ResultDialog dialog(nullptr, lock);
-        QVERIFY(present(dialog, 1, QStringLiteral("Лёгкий"), Outcome::Lost));
-        QTest::qWait(500);
-        dialog.close();
-
-        // Had the first showing's lock run on, the buttons would unlock some
-        // 500 ms into this one.
+        dialog.present(1, QStringLiteral("Лёгкий"), Outcome::Lost);
+        // Halfway through the first showing's lock the dialog goes and comes
+        // back. Had that lock run on, the buttons would unlock some 500 ms
+        // into the second showing; on a machine too busy to run this timer
+        // in time, the old lock is due at once, and unlocks it sooner still.
         QElapsedTimer sinceShown;
-        sinceShown.start();
-        QVERIFY(present(dialog, 2, QStringLiteral("Лёгкий"), Outcome::Lost));
+        QTimer::singleShot(lock / 2, Qt::PreciseTimer, &dialog, [&] {
+            dialog.close();
+            sinceShown.start();
+            dialog.present(2, QStringLiteral("Лёгкий"), Outcome::Lost);
+        });
+        QTRY_VERIFY(sinceShown.isValid());
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const qint64 unlockedAfter = waitForUnlock(dialog, sinceShown);
         QVERIFY2(unlockedAfter >= lock.count(), qPrintable(QString::number(unlockedAfter)));
     }
