@@ -140,13 +140,8 @@ void StyleTest::idleWidgetsDoNotRepaint()
     widget->installEventFilter(&counter);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    // The first paint, and everything the showing queued, however late a busy
-    // machine gets to them; only then does the idle time start.
-    QTRY_VERIFY(counter.paints > 0);
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    QVERIFY(counter.settle()); // only then does the idle time start
 
-    counter.paints = 0;
     QTest::qWait(600);
     QCOMPARE(counter.paints, 0);
 }

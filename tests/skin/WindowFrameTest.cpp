@@ -125,10 +125,10 @@ void WindowFrameTest::minimizeBoxMinimizesTheWindow()
 void WindowFrameTest::titleChangeRepaintsTheCaption()
 {
     FramedWindow framed;
-    QVERIFY(framed.showActive());
-    QTest::qWait(50);
     PaintCounter counter;
     framed.frame->installEventFilter(&counter);
+    QVERIFY(framed.showActive());
+    QVERIFY(counter.settle());
     framed.window.setWindowTitle(QStringLiteral("Ostrel 2"));
     QTRY_VERIFY(counter.paints > 0);
 }
