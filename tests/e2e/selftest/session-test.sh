@@ -66,11 +66,20 @@ check "a bad option is a setup failure" exit_code_of 125 --no-such-option -- tru
 check "the server answers at once" run_session --no-wm -- "$ready" --timeout 0
 check "no window manager with --no-wm" exit_code_of 1 --no-wm -- "$ready" --wm --timeout 0.3
 
-# Parallel sessions: distinct displays, all gone afterwards.
+# Parallel sessions: distinct displays, all gone afterwards. Each command
+# holds its session until all three are up at once, for a machine may be too
+# busy to start the third before the first has ended and freed its display.
+all_up="[ -s '$work/display1' ] && [ -s '$work/display2' ] && [ -s '$work/display3' ]"
+parallel=()
 for i in 1 2 3; do
-    run_session -- sh -c "echo \${DISPLAY#:} > '$work/display$i'; sleep 1" &
+    run_session -- sh -c "echo \${DISPLAY#:} > '$work/display$i'
+        for _ in \$(seq 1200); do $all_up && exit 0; sleep 0.05; done; exit 1" &
+    parallel+=($!)
 done
-wait
+for i in 0 1 2; do
+    wait "${parallel[i]}"
+    check "parallel session $((i + 1)) was up with the two others" test $? -eq 0
+done
 displays=$(cat "$work"/display1 "$work"/display2 "$work"/display3)
 check "three parallel sessions got three displays" test "$(sort -u <<<"$displays" | wc -l)" -eq 3
 for n in $displays; do
