@@ -32,8 +32,9 @@ namespace {
 std::filesystem::path g_entryPath;
 std::filesystem::path g_root;
 
-constexpr auto kMainWindowTimeout = 15s;
-constexpr auto kExitTimeout = 5s;
+// Generous: this test runs beside a build that keeps every core busy.
+constexpr auto kMainWindowTimeout = 60s;
+constexpr auto kExitTimeout = 30s;
 
 // The keys of the [Desktop Entry] group; enough of the format for an entry
 // without continuation lines or escapes in the keys read here.

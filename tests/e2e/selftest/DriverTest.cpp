@@ -21,7 +21,9 @@ constexpr Rgb kBackground = Rgb::fromHex(0x3050a0);
 constexpr Rgb kClickMark = Rgb::fromHex(0xf0c020);
 constexpr int kWidth = 200;
 constexpr int kHeight = 100;
-constexpr auto kAppear = 10s;
+// Generous, as it only bounds waits for what must come: a loaded machine may
+// take seconds to start a window or to pass an event on.
+constexpr auto kReact = 30s;
 
 bool expectWindowManager()
 {
@@ -43,11 +45,11 @@ protected:
     // The probe's window, mapped and painted.
     WindowInfo shownWindow(const Process& probe, const std::string& title)
     {
-        auto window = findWindow(display, {.title = title, .pid = probe.pid()}, kAppear);
+        auto window = findWindow(display, {.title = title, .pid = probe.pid()}, kReact);
         if (!window)
             throw DriverError("the probe window \"" + title + "\" did not appear; windows:\n" + describeWindows(display));
         const auto area = contentRect(display, window->client);
-        if (!area || !waitUntil([&] { return screen.pixel(area->centerX(), area->centerY()) == kBackground; }, 5s))
+        if (!area || !waitUntil([&] { return screen.pixel(area->centerX(), area->centerY()) == kBackground; }, kReact))
             throw DriverError("the probe window \"" + title + "\" was not painted");
         return *window;
     }
@@ -61,7 +63,7 @@ protected:
                 const WindowId active = activeWindow(display);
                 return active == window.client || active == window.frame;
             },
-            5s);
+            kReact);
         if (!focused)
             throw DriverError("the probe window did not get the focus");
     }
@@ -106,7 +108,7 @@ TEST_F(DriverTest, FindsAWindowOnlyByItsExactTitle)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("title \"" + c.title + "\"");
-        const auto found = findWindow(display, {.title = c.title}, c.expectedPid ? kAppear : 300ms);
+        const auto found = findWindow(display, {.title = c.title}, c.expectedPid ? kReact : 300ms);
         if (c.expectedPid == 0) {
             EXPECT_FALSE(found.has_value());
         } else {
@@ -132,7 +134,7 @@ TEST_F(DriverTest, ReadsTitlesInEitherEncoding)
         SCOPED_TRACE("title \"" + c.title + "\"");
         Process probe = launchProbe(c.title, c.legacy ? std::vector<std::string>{"--legacy-title"}
                                                        : std::vector<std::string>{});
-        const auto found = findWindow(display, {.title = c.title, .pid = probe.pid()}, kAppear);
+        const auto found = findWindow(display, {.title = c.title, .pid = probe.pid()}, kReact);
         ASSERT_TRUE(found.has_value());
         EXPECT_EQ(windowTitle(display, found->client), c.title);
     }
@@ -186,7 +188,7 @@ TEST_F(DriverTest, ClickLandsAtThePointInTheWindow)
     for (Point p : {Point{10, 10}, Point{100, 50}, Point{190, 90}}) {
         SCOPED_TRACE("click at " + std::to_string(p.x) + "," + std::to_string(p.y));
         clickInWindow(display, window.client, p.x, p.y);
-        EXPECT_TRUE(waitUntil([&] { return screen.pixel(area.x + p.x, area.y + p.y) == kClickMark; }, 3s))
+        EXPECT_TRUE(waitUntil([&] { return screen.pixel(area.x + p.x, area.y + p.y) == kClickMark; }, kReact))
             << "seen " << screen.pixel(area.x + p.x, area.y + p.y);
         // The mark is 9x9 around the pointer: 6 px off it is untouched.
         EXPECT_EQ(screen.pixel(area.x + p.x - 6, area.y + p.y), kBackground);
@@ -218,7 +220,7 @@ TEST_F(DriverTest, KeysArriveWithTheirModifiers)
         Process probe = launchProbe("Keys");
         focus(shownWindow(probe, "Keys"));
         pressKey(display, c.key, c.modifiers);
-        const auto status = probe.waitExit(5s);
+        const auto status = probe.waitExit(kReact);
         ASSERT_TRUE(status.has_value()) << "the key press did not reach the probe";
         EXPECT_EQ(status->describe(), "exit code " + std::to_string(c.exitCode));
     }
@@ -229,10 +231,10 @@ TEST_F(DriverTest, CloseEndsTheProgramCleanly)
     Process probe = launchProbe("Close me");
     const WindowInfo window = shownWindow(probe, "Close me");
     requestClose(display, window.client);
-    const auto status = probe.waitExit(5s);
+    const auto status = probe.waitExit(kReact);
     ASSERT_TRUE(status.has_value()) << "the probe did not exit after the close request";
     EXPECT_EQ(status->describe(), "exit code 0");
-    EXPECT_TRUE(waitGone(display, window.client, 2s));
+    EXPECT_TRUE(waitGone(display, window.client, kReact));
     EXPECT_FALSE(findWindow(display, {.title = "Close me", .mustBeViewable = false}).has_value());
 }
 
@@ -251,8 +253,8 @@ TEST_F(DriverTest, ListsEachVisibleWindowOnce)
     EXPECT_EQ(countTitled("Second"), 1);
 
     first.kill();
-    EXPECT_TRUE(waitNotViewable(display, firstWindow.client, 3s));
-    EXPECT_TRUE(waitUntil([&] { return countTitled("First") == 0; }, 3s));
+    EXPECT_TRUE(waitNotViewable(display, firstWindow.client, kReact));
+    EXPECT_TRUE(waitUntil([&] { return countTitled("First") == 0; }, kReact));
     EXPECT_EQ(countTitled("Second"), 1);
 }
 
@@ -273,7 +275,7 @@ TEST_F(DriverTest, ReportsMemoryAndCpuOfTheProgram)
     EXPECT_LT(usage->totalCpu(), 30s) << "CPU time in the wrong unit";
 
     requestClose(display, window.client);
-    const auto status = probe.waitExit(5s);
+    const auto status = probe.waitExit(kReact);
     ASSERT_TRUE(status.has_value());
     EXPECT_GE(status->peakRssKiB, 64 * 1024);
     EXPECT_GE(status->userCpu + status->systemCpu, 250ms);
@@ -296,7 +298,7 @@ TEST(ProcessTest, ReportsHowTheProgramEnded)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.argv.back());
         Process process = Process::launch(c.argv, c.environment);
-        const auto status = process.waitExit(5s);
+        const auto status = process.waitExit(kReact);
         ASSERT_TRUE(status.has_value());
         EXPECT_EQ(status->describe(), c.expected);
     }

@@ -14,9 +14,10 @@ using namespace ostrel::xdriver;
 namespace {
 
 // The splash alone stays up for two seconds; a cold start on a loaded
-// machine adds a good deal on top.
-constexpr auto kMainWindowTimeout = 15s;
-constexpr auto kExitTimeout = 5s;
+// machine adds a good deal on top, and the sanitizers' leak check at exit
+// takes its own while.
+constexpr auto kMainWindowTimeout = 60s;
+constexpr auto kExitTimeout = 30s;
 
 TEST(Smoke, MainWindowOpensAndClosingItEndsTheProgram)
 {

@@ -32,6 +32,7 @@ constexpr auto kStartTimeout = 30s;   // weston itself, on a loaded machine
 constexpr auto kWindowTimeout = 30s;  // the banner's two seconds and a cold start
 constexpr auto kDialogTimeout = 20s;
 constexpr auto kExitTimeout = 20s;
+constexpr auto kPointerTimeout = 20s; // a client told of the pointer it is known to be under
 constexpr std::string_view kAppId = OSTREL_APP_ID;
 constexpr int kBannerWidth = 310;
 constexpr int kBannerHeight = 100;
@@ -194,7 +195,7 @@ public:
                         origin = probe(window, output_.x + x, output_.y + y);
                         // A late event from an earlier probe would give a
                         // wrong corner: the middle must be where it says.
-                        if (origin && !pointAt(window, *origin, window.width / 2, window.height / 2))
+                        if (origin && !pointAt(window, *origin, window.width / 2, window.height / 2, kSilence))
                             origin.reset();
                     }
                 }
@@ -206,7 +207,8 @@ public:
 
     // Moves the pointer to (x, y) of the surface whose corner is `origin`
     // and waits until the client is told exactly that.
-    bool pointAt(const Toplevel& window, std::pair<int, int> origin, int x, int y)
+    bool pointAt(const Toplevel& window, std::pair<int, int> origin, int x, int y,
+                 Clock::duration timeout = kPointerTimeout)
     {
         movePointer(display_, origin.first + x, origin.second + y);
         ProtocolLog& log = run_.log();
@@ -217,7 +219,7 @@ public:
                 return seen && seen->client == window.client && seen->surface == window.surface &&
                        static_cast<int>(seen->x) == x && static_cast<int>(seen->y) == y;
             },
-            kSilence);
+            timeout);
     }
 
 private:
@@ -241,6 +243,9 @@ private:
         return std::pair{rootX - static_cast<int>(seen->x), rootY - static_cast<int>(seen->y)};
     }
 
+    // No event within this time means no surface under the pointer. An event
+    // a busy machine sends later than that is caught by the check of the
+    // middle, and the search goes round again.
     static constexpr auto kSilence = 3s;
 
     const Connection& display_;
@@ -265,12 +270,14 @@ void dragByTitleBar(const Connection& display, GameOnWeston& run, PointerProbe& 
     const auto moveAsked = [&] { return run.log().toplevels()[index].moveRequests > requestsBefore; };
     int x = start->first + kGrabX;
     int y = start->second + kGrabY;
-    // A step at a time, each waiting for the client, until it asks for the move.
+    // A step at a time, each waiting a moment for the client, until it asks
+    // for the move; a busy client may ask only once it has caught up with
+    // the steps, while the button is still down.
     for (int step = 0; step < 30 && !moveAsked(); ++step) {
         movePointer(display, x += 4, y += 3);
         run.waitFor(moveAsked, 200ms);
     }
-    const bool asked = moveAsked();
+    const bool asked = moveAsked() || run.waitFor(moveAsked, kPointerTimeout);
     for (int step = 0; step < 10; ++step)
         movePointer(display, x += 8, y += 6);
     releaseButton(display, MouseButton::Left);
