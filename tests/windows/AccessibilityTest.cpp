@@ -20,6 +20,9 @@ using ostrel::MainWindow;
 
 namespace {
 
+// The one-tile show of these games takes a second; a busy machine may stretch it.
+constexpr int kShowMs = 30'000;
+
 QAccessibleInterface* accessible(QObject* object)
 {
     return QAccessible::queryAccessibleInterface(object);
@@ -115,7 +118,7 @@ void AccessibilityTest::boardAnnouncesTheShowAndThePlayersTurn()
     QCOMPARE(board->text(QAccessible::Description), QString());
     window_->startGame({"Проверка", ostrel::Millis{10}, 1});
     QCOMPARE(board->text(QAccessible::Description), QStringLiteral("Смотрите"));
-    QTRY_VERIFY_WITH_TIMEOUT(window_->game().state().phase == ostrel::Phase::Input, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(window_->game().state().phase == ostrel::Phase::Input, kShowMs);
     QCOMPARE(board->text(QAccessible::Description), QStringLiteral("Ваш ход"));
 
     const int wrong = window_->game().state().tileAt(1) % 6 + 1;

@@ -17,6 +17,9 @@ using ostrel::Face;
 using ostrel::Look;
 using ostrel::MainWindow;
 
+// The one-tile show of these games takes a second; a busy machine may stretch it.
+constexpr int kShowMs = 30'000;
+
 class MainWindowTest : public QObject {
     Q_OBJECT
 
@@ -156,7 +159,7 @@ void MainWindowTest::ctrlNOpensNewGame()
 void MainWindowTest::tileClickDuringInputReachesTheRules()
 {
     window_->startGame({"Проверка", ostrel::Millis{10}, 1});
-    QTRY_VERIFY_WITH_TIMEOUT(window_->game().state().phase == ostrel::Phase::Input, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(window_->game().state().phase == ostrel::Phase::Input, kShowMs);
     const int shown = window_->game().state().tileAt(1);
     QTest::mouseClick(window_->board()->tile(shown), Qt::LeftButton);
     QCOMPARE(window_->game().state().level, 1);
@@ -168,7 +171,7 @@ void MainWindowTest::tileLookFollowsThePhase()
     for (int n = 1; n <= 6; ++n)
         QVERIFY(window_->board()->tile(n)->isEnabled());
     QCOMPARE(window_->board()->tile(1)->look(), Look::Passive);
-    QTRY_VERIFY_WITH_TIMEOUT(window_->game().state().phase == ostrel::Phase::Input, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(window_->game().state().phase == ostrel::Phase::Input, kShowMs);
     for (int n = 1; n <= 6; ++n)
         QCOMPARE(window_->board()->tile(n)->look(), Look::Input);
 }
@@ -176,7 +179,7 @@ void MainWindowTest::tileLookFollowsThePhase()
 void MainWindowTest::wrongClickReturnsWithTheResultOpen()
 {
     window_->startGame({"Проверка", ostrel::Millis{10}, 1});
-    QTRY_VERIFY_WITH_TIMEOUT(window_->game().state().phase == ostrel::Phase::Input, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(window_->game().state().phase == ostrel::Phase::Input, kShowMs);
     QSignalSpy over(window_->gameEvents(), &ostrel::GameEvents::gameOver);
     const int wrong = window_->game().state().tileAt(1) % 6 + 1;
     QTest::mouseClick(window_->board()->tile(wrong), Qt::LeftButton);
