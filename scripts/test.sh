@@ -38,7 +38,12 @@ cat "$package_log"
 # The random player's full minute runs in the release build; here a shorter run
 # looks for memory errors along the same paths.
 export OSTREL_STRESS_SECONDS=25
-export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
+# The runtime's own record of dynamic TLS blocks guesses their size from a
+# header that this C library no longer writes; with a block at the start of
+# a heap page it reads the allocator's chunk header instead and the leak
+# check at exit crashes. Those blocks come from malloc called by the dynamic
+# linker, which the check already counts as reachable, so nothing is lost.
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$test_jobs"
 OSTREL_PROGRAM_UNDER_TEST="$root/build-sanitize/app/ostrel2" \
