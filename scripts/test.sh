@@ -8,8 +8,11 @@ jobs="$(nproc)"
 # Most tests wait on real timers and X rather than compute: run twice as many as there are cores.
 test_jobs=$((jobs * 2))
 
-# CI builds with warnings as errors, so a new warning fails the change that brings it.
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON -DOSTREL_WERROR=ON
+# CI builds with warnings as errors, so a new warning fails the change that
+# brings it. It links with gold, from binutils, which links a Qt test program
+# in a fifth of the default linker's time; the package keeps the default one.
+configure=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON -DOSTREL_WERROR=ON -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold)
+cmake -S "$root" -B "$root/build" "${configure[@]}"
 cmake --build "$root/build"
 # The package test is a build of its own: it runs beside the sanitizer build,
 # work of the same kind, rather than beside the tests that wait on timers.
@@ -25,8 +28,7 @@ trap 'kill "$package_test" 2>/dev/null || true' EXIT
 # self-tests, and the benchmarks (they are not tests). The end-to-end tests of
 # the game run from the Release build once more, against the sanitizer
 # build's game.
-cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON -DOSTREL_SANITIZE=ON \
-  -DOSTREL_BUILD_BENCH=OFF -DOSTREL_WERROR=ON
+cmake -S "$root" -B "$root/build-sanitize" "${configure[@]}" -DOSTREL_SANITIZE=ON -DOSTREL_BUILD_BENCH=OFF
 build_status=0
 cmake --build "$root/build-sanitize" || build_status=$?
 package_status=0
