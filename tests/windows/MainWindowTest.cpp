@@ -6,6 +6,7 @@
 #include "windows/skin/EtchedLine.h"
 #include "windows/skin/Skin.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -34,6 +35,8 @@ private slots:
     void disabledTilesIgnoreClicks();
     void menuStructure();
     void ctrlNOpensNewGame();
+    void newGameChoiceSetsTheRoundTimers_data();
+    void newGameChoiceSetsTheRoundTimers();
     void tileClickDuringInputReachesTheRules();
     void tileLookFollowsThePhase();
     void wrongClickReturnsWithTheResultOpen();
@@ -154,6 +157,44 @@ void MainWindowTest::ctrlNOpensNewGame()
     QVERIFY(window_->newGameDialog()->isVisible());
     QCOMPARE(window_->newGameDialog()->windowModality(), Qt::WindowModal);
     window_->newGameDialog()->reject();
+}
+
+void MainWindowTest::newGameChoiceSetsTheRoundTimers_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("showIntervalMs");
+    QTest::addColumn<int>("baseLength");
+    QTest::newRow("easy") << QStringLiteral("Лёгкий") << 400 << 2;
+    QTest::newRow("medium") << QStringLiteral("Средний") << 200 << 3;
+    QTest::newRow("unreal") << QStringLiteral("Нереальный") << 100 << 5;
+}
+
+// The pace a player picks in the dialog is the pace of the game that starts:
+// the dialog's choice goes through the window into the round timers.
+void MainWindowTest::newGameChoiceSetsTheRoundTimers()
+{
+    QFETCH(QString, choice);
+    QFETCH(int, showIntervalMs);
+    QFETCH(int, baseLength);
+    window_->openNewGame();
+    const auto buttons = window_->newGameDialog()->findChildren<QAbstractButton*>();
+    const auto byText = [&](const QString& text) {
+        const auto found = std::find_if(buttons.begin(), buttons.end(), [&](QAbstractButton* b) { return b->text() == text; });
+        return found == buttons.end() ? nullptr : *found;
+    };
+    QAbstractButton* row = byText(choice);
+    QAbstractButton* start = byText(QStringLiteral("Старт"));
+    QVERIFY(row && start);
+    QTest::mouseClick(row, Qt::LeftButton);
+    QTest::mouseClick(start, Qt::LeftButton);
+
+    QVERIFY(!window_->newGameDialog()->isVisible());
+    const ostrel::RoundTimers& timers = window_->game().timers();
+    QCOMPARE(timers.startShow.interval(), ostrel::Millis{showIntervalMs});
+    QCOMPARE(timers.stopShow.interval(), ostrel::Millis{2 * showIntervalMs});
+    QCOMPARE(window_->game().state().baseLength, baseLength);
+    QCOMPARE(window_->game().state().difficultyName, choice.toStdString());
+    QCOMPARE(window_->game().state().phase, ostrel::Phase::Pause);
 }
 
 void MainWindowTest::tileClickDuringInputReachesTheRules()
