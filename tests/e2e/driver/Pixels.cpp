@@ -84,7 +84,7 @@ Rgb ScreenReader::pixel(int rootX, int rootY)
     return decode(single_, 0, 0);
 }
 
-Image ScreenReader::area(const Rect& rootArea)
+_XImage* ScreenReader::read(const Rect& rootArea)
 {
     const Rect screen{0, 0, display_.screenWidth(), display_.screenHeight()};
     if (rootArea.width <= 0 || rootArea.height <= 0 || !screen.contains(rootArea.x, rootArea.y)
@@ -95,6 +95,27 @@ Image ScreenReader::area(const Rect& rootArea)
                               AllPlanes, ZPixmap);
     if (!image)
         throw DriverError("cannot read the screen");
+    return image;
+}
+
+std::vector<Rgb> ScreenReader::pointsOf(const Rect& rootArea, const std::vector<std::pair<int, int>>& points)
+{
+    for (const auto& [x, y] : points) {
+        if (x < 0 || y < 0 || x >= rootArea.width || y >= rootArea.height)
+            throw DriverError("point outside the area read");
+    }
+    XImage* image = read(rootArea);
+    std::vector<Rgb> result;
+    result.reserve(points.size());
+    for (const auto& [x, y] : points)
+        result.push_back(decode(image, x, y));
+    XDestroyImage(image);
+    return result;
+}
+
+Image ScreenReader::area(const Rect& rootArea)
+{
+    XImage* image = read(rootArea);
     Image result{rootArea.width, rootArea.height, {}};
     result.pixels.reserve(static_cast<std::size_t>(rootArea.width) * rootArea.height);
     for (int y = 0; y < rootArea.height; ++y)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace ostrel::xdriver {
@@ -51,8 +52,14 @@ public:
     // Throws DriverError outside the screen.
     Rgb pixel(int rootX, int rootY);
     Image area(const Rect& rootArea);
+    // The pixels at `points` (offsets from the area's corner, all inside
+    // it), read in one request so they all show one moment, and decoded
+    // alone: much cheaper than area() for a few points of a large area.
+    std::vector<Rgb> pointsOf(const Rect& rootArea, const std::vector<std::pair<int, int>>& points);
 
 private:
+    // The area as one image; the caller destroys it.
+    _XImage* read(const Rect& rootArea);
     Rgb decode(_XImage* image, int x, int y) const;
 
     const Connection& display_;

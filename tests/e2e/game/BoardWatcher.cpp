@@ -25,6 +25,10 @@ constexpr int kLitScore = 50;
 // board to count as having turned to the input look; the two looks are a
 // dark and a bright background, some 150 apart.
 constexpr int kLookChange = 60;
+// Between two looks at the board. The shortest phase a look must catch is
+// the 100 ms dark gap between two tiles at the unreal pace; a few looks in
+// it are plenty, and a slower poll leaves the machine to the game.
+constexpr auto kPoll = 5ms;
 
 std::string scoresOf(const BoardFrame& frame)
 {
@@ -74,6 +78,12 @@ BoardWatcher::BoardWatcher(const Connection& display, const MainWindowOnScreen& 
                                   static_cast<int>(std::lround(radius * std::sin(angle))));
         }
     }
+    for (int tile = 0; tile < 6; ++tile) {
+        const int cx = (tile % 3) * MainWindowOnScreen::kTileSize + MainWindowOnScreen::kTileSize / 2;
+        const int cy = (tile / 3) * MainWindowOnScreen::kTileSize + MainWindowOnScreen::kTileSize / 2;
+        for (const auto& [dx, dy] : offsets_)
+            points_.emplace_back(cx + dx, cy + dy);
+    }
 }
 
 BoardFrame BoardWatcher::look()
@@ -82,15 +92,13 @@ BoardFrame BoardWatcher::look()
     const Rect first = main_.tileArea(1);
     const Rect board{first.x, first.y, 3 * MainWindowOnScreen::kTileSize, 2 * MainWindowOnScreen::kTileSize};
     // One request for the whole board, so all six tiles come from one moment.
-    const Image image = screen_.area(board);
+    const std::vector<Rgb> sampled = screen_.pointsOf(board, points_);
     frame.when = Clock::now();
 
     std::array<std::vector<Rgb>, 6> rings;
     for (int tile = 0; tile < 6; ++tile) {
-        const int cx = (tile % 3) * MainWindowOnScreen::kTileSize + MainWindowOnScreen::kTileSize / 2;
-        const int cy = (tile / 3) * MainWindowOnScreen::kTileSize + MainWindowOnScreen::kTileSize / 2;
-        for (const auto& [dx, dy] : offsets_)
-            rings[tile].push_back(image.at(cx + dx, cy + dy));
+        const auto first = sampled.begin() + static_cast<std::ptrdiff_t>(tile * offsets_.size());
+        rings[tile].assign(first, first + static_cast<std::ptrdiff_t>(offsets_.size()));
     }
     for (std::size_t point = 0; point < offsets_.size(); ++point) {
         std::array<std::uint8_t, 6> r{}, g{}, b{};
@@ -121,7 +129,7 @@ int BoardWatcher::litTile(const BoardFrame& frame)
 
 bool BoardWatcher::waitStandsOut(int tile, Clock::duration timeout)
 {
-    return waitUntil([&] { return look().litScore[static_cast<std::size_t>(tile - 1)] > kLitScore; }, timeout, 2ms);
+    return waitUntil([&] { return look().litScore[static_cast<std::size_t>(tile - 1)] > kLitScore; }, timeout, kPoll);
 }
 
 ShowOnScreen BoardWatcher::watchShow(Clock::duration timeout)
@@ -157,7 +165,7 @@ ShowOnScreen BoardWatcher::watchShow(Clock::duration timeout)
             show.reachedInput = true;
             return show;
         }
-        std::this_thread::sleep_for(2ms);
+        std::this_thread::sleep_for(kPoll);
     }
     show.problem = std::string("timed out ") + (armed ? "" : "before the board was seen dark ") + "(last scores" +
                    scoresOf(frame) + ")";

@@ -57,6 +57,7 @@ private:
     const MainWindowOnScreen& main_;
     xdriver::ScreenReader screen_;
     std::vector<std::pair<int, int>> offsets_; // from a tile's centre
+    std::vector<std::pair<int, int>> points_;  // every tile's, from the board's corner, tile by tile
 };
 
 } // namespace ostrel::e2e
