@@ -77,6 +77,21 @@ void clickInWindow(const Connection& display, WindowId window, int x, int y, Mou
     clickAt(display, area->x + x, area->y + y, button);
 }
 
+bool waitPointerFree(const Connection& display, Clock::duration timeout)
+{
+    return waitUntil(
+        [&] {
+            const int status = XGrabPointer(display.raw(), display.root(), False, 0, GrabModeAsync, GrabModeAsync,
+                                            None, None, CurrentTime);
+            if (status != GrabSuccess)
+                return false;
+            XUngrabPointer(display.raw(), CurrentTime);
+            display.sync();
+            return true;
+        },
+        timeout, 20ms);
+}
+
 void pressKey(const Connection& display, KeySym keysym, Modifiers modifiers)
 {
     const KeyStroke stroke = lookUp(display, keysym);

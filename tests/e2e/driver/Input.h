@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/e2e/driver/Connection.h"
+#include "tests/e2e/driver/Wait.h"
 
 namespace ostrel::xdriver {
 
@@ -31,6 +32,11 @@ void clickInWindow(const Connection& display, WindowId window, int x, int y,
                    MouseButton button = MouseButton::Left);
 void pressButton(const Connection& display, MouseButton button);
 void releaseButton(const Connection& display, MouseButton button);
+
+// True once no client holds the pointer grabbed, or false after `timeout`.
+// Probed by grabbing it from this connection, which succeeds only when
+// nobody else holds it, and letting go at once.
+bool waitPointerFree(const Connection& display, Clock::duration timeout);
 
 // Presses and releases one key, with the modifiers held around it. A keysym
 // that needs Shift on this keyboard (uppercase letters, '!') gets it added.

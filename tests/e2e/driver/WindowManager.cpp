@@ -89,6 +89,23 @@ std::string windowManagerName(const Connection& display)
     return name ? *name : std::string{};
 }
 
+bool windowManagerRoundTrip(const Connection& display, Clock::duration timeout)
+{
+    if (!windowManagerRunning(display))
+        return true;
+    Display* raw = display.raw();
+    XSetWindowAttributes attributes{};
+    const Window probe = XCreateWindow(raw, display.root(), 0, 0, 1, 1, 0, CopyFromParent, InputOutput,
+                                       CopyFromParent, 0, &attributes);
+    const Atom extents = display.atom("_NET_FRAME_EXTENTS");
+    sendToRoot(display, probe, display.atom("_NET_REQUEST_FRAME_EXTENTS"), 0, 0, 0);
+    const bool answered =
+        waitUntil([&] { return readLongProperty(display, probe, extents, XA_CARDINAL).has_value(); }, timeout, 5ms);
+    XDestroyWindow(raw, probe);
+    display.sync();
+    return answered;
+}
+
 void sendDeleteWindow(const Connection& display, WindowId window)
 {
     XEvent event{};

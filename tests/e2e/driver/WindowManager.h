@@ -16,6 +16,11 @@ bool waitForWindowManager(const Connection& display, Clock::duration timeout);
 // _NET_WM_NAME of the manager's check window; empty without one.
 std::string windowManagerName(const Connection& display);
 
+// True once the window manager has handled every event it had before the
+// call (a frame-extents request for a window of the driver's own, answered
+// in order); at once when none runs. False after `timeout`.
+bool windowManagerRoundTrip(const Connection& display, Clock::duration timeout);
+
 // Asks to close the window the way a user's click on its close box does:
 // through the window manager (_NET_CLOSE_WINDOW) when one runs, otherwise
 // straight to the program (WM_DELETE_WINDOW). Returns at once; wait for the

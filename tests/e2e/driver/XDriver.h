@@ -9,6 +9,7 @@
 #include "tests/e2e/driver/Pixels.h"
 #include "tests/e2e/driver/Process.h"
 #include "tests/e2e/driver/ProcessStats.h"
+#include "tests/e2e/driver/Repaint.h"
 #include "tests/e2e/driver/Wait.h"
 #include "tests/e2e/driver/WindowManager.h"
 #include "tests/e2e/driver/Windows.h"

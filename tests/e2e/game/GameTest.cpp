@@ -7,6 +7,7 @@
 
 #include "tests/e2e/game/BoardWatcher.h"
 #include "tests/e2e/game/GameWindows.h"
+#include "tests/e2e/game/ResultOnScreen.h"
 #include "tests/e2e/program/ProgramUnderTest.h"
 
 #include <X11/keysym.h>
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <thread>
 
 using namespace ostrel::xdriver;
 using namespace ostrel::e2e;
@@ -106,6 +106,67 @@ protected:
         releaseButton(display_, MouseButton::Left);
     }
 
+    // The result's buttons are locked for a while after it opens: Enter
+    // then must not restart, and the dialog must still be there when the
+    // lock is seen to end; after that, one Enter restarts. Whether the lock
+    // was still on when the game handled an Enter is read from the repaint
+    // it makes after handling it, never from a clock. Should the game have
+    // been held up past the lock before it handled the Enter, as a busy
+    // machine may do, this game shows nothing either way; it is restarted,
+    // lost at once, and the next result tried instead.
+    void checkResultLockThenRestart()
+    {
+        using Look = ResultOnScreen::Look;
+        constexpr int kTries = 3;
+        for (int attempt = 1; attempt <= kTries; ++attempt) {
+            const WindowInfo dialog = waitForDialog("Результат игры");
+            ASSERT_NE(dialog.client, 0u);
+            const ResultOnScreen result(display_, dialog);
+            // Every paint the opening asked for is on screen once this
+            // repaint is, so the next one is the game's answer to the Enter.
+            const Look opened = result.lookAfterRepaint(kWindowTimeout);
+            ASSERT_NE(opened, Look::Unclear) << "the result was not painted";
+            ASSERT_NE(opened, Look::Closed) << "the result closed by itself";
+            Look afterEnter = opened;
+            if (opened == Look::Locked) {
+                pressKey(display_, XK_Return);
+                afterEnter = result.lookAfterRepaint(kWindowTimeout);
+                ASSERT_NE(afterEnter, Look::Unclear) << "the result was not repainted after Enter";
+            }
+            if (afterEnter == Look::Locked) {
+                Look seen = Look::Locked;
+                const auto settled = [&] {
+                    seen = result.look();
+                    return seen == Look::Unlocked || seen == Look::Closed;
+                };
+                ASSERT_TRUE(waitUntil(settled, 20s, 20ms))
+                    << "the result's buttons never unlocked";
+                ASSERT_NE(seen, Look::Closed) << "the result closed as its lock ended, with no key pressed since";
+                pressKey(display_, XK_Return);
+                ASSERT_TRUE(waitNotViewable(display_, dialog.client, kWindowTimeout))
+                    << "Enter did not restart from the unlocked result";
+                return;
+            }
+            // A working lock shows this only when the game handled the Enter
+            // after the lock had ended.
+            std::cout << "try " << attempt << ": the result was " << describe(opened) << " when first seen and "
+                      << describe(afterEnter) << " after Enter\n";
+            if (attempt == kTries)
+                break;
+            if (afterEnter == Look::Unlocked) {
+                pressKey(display_, XK_Return);
+                ASSERT_TRUE(waitNotViewable(display_, dialog.client, kWindowTimeout))
+                    << "Enter did not restart from the unlocked result";
+            }
+            SCOPED_TRACE("game restarted to try the lock again");
+            const std::vector<int> shown = expectShow(2);
+            ASSERT_EQ(shown.size(), 2u);
+            clickTile(shown.front() % 6 + 1);
+            movePointerAway();
+        }
+        FAIL() << "Enter was never seen to meet the lock of the result, in " << kTries << " tries (each shown above)";
+    }
+
     // Off the board, so no tile is left hovered for the next show.
     void movePointerAway()
     {
@@ -144,27 +205,7 @@ TEST_F(GameTest, EasyGameByMouseToTheResultThenUnrealGameByKeys)
     clickTile(shown.back() % 6 + 1);
     movePointerAway();
 
-    const WindowInfo result = waitForDialog("Результат игры");
-    ASSERT_NE(result.client, 0u);
-    // Right after it appears its buttons are locked: Enter must not restart.
-    // The watch is far shorter than the lock, counted from our own sighting.
-    pressKey(display_, XK_Return);
-    EXPECT_FALSE(waitNotViewable(display_, result.client, 500ms))
-        << "Enter acted on the result while its buttons were locked";
-
-    // Enter again until it works: each press either meets the lock and does
-    // nothing or restarts, so the dialog closes as soon as the lock ends
-    // without the test guessing how long that took on this machine.
-    int ignored = 1;
-    bool closed = false;
-    const auto giveUp = Clock::now() + 20s;
-    while (!closed && Clock::now() < giveUp) {
-        pressKey(display_, XK_Return);
-        closed = waitNotViewable(display_, result.client, 250ms);
-        ignored += closed ? 0 : 1;
-    }
-    ASSERT_TRUE(closed) << "Enter never restarted from the result";
-    std::cout << ignored << " presses of Enter met the lock\n";
+    ASSERT_NO_FATAL_FAILURE(checkResultLockThenRestart());
 
     // The restart is a new easy game: two tiles again.
     SCOPED_TRACE("restarted game");
@@ -182,12 +223,12 @@ TEST_F(GameTest, EasyGameByMouseToTheResultThenUnrealGameByKeys)
     expectShow(6);
     const auto unrealLit = takeLitTimes();
 
-    // Lit for 800 ms at the easy pace and 200 ms at the unreal one. Only the
-    // ratio is checked, with room to spare, so a loaded machine cannot make
-    // it fail; a pace merely equal to the easy one does.
+    // Nominally 800 ms at the easy pace and 200 ms at the unreal one; for
+    // the reader only, since a busy machine stretches what the screen shows.
+    // The intervals the chosen difficulty sets are checked in the window's
+    // own test.
     std::cout << "median lit time: easy " << ms(medianOf(easyLit)) << " ms, unreal " << ms(medianOf(unrealLit))
               << " ms\n";
-    EXPECT_LT(2 * medianOf(unrealLit), medianOf(easyLit)) << "the unreal game did not show at a faster pace";
 
     requestClose(display_, main_->window().client);
     const auto status = game_->waitExit(kExitTimeout);
@@ -215,42 +256,32 @@ TEST_F(GameTest, NewGameDialogWearsItsOwnFrameAndIsDraggedAndClosedByIt)
     EXPECT_EQ(window.y + kTitleBar + (kClientHeight - 1) / 2, game.y + (game.height - 1) / 2);
 
     // Held on its caption and moved, the dialog follows the pointer. The
-    // window manager takes the drag over a moment after the press; a move
-    // sent before that makes Qt call the drag off, as it would for a hand
-    // that quick. So the hand rests after pressing, longer at each try; a
-    // try the window manager never took over leaves the dialog where it was.
+    // press goes to the window manager first (it focuses on a click), then
+    // to the game, which hands the drag back to the manager; a move sent
+    // before the manager has taken it over makes Qt call the drag off, as
+    // it would for a hand that quick. So the hand moves only once all three
+    // have handled what came before, each seen by a round trip through it.
     const Rect moved{window.x + 30, window.y + 25, window.width, window.height};
-    bool followed = false;
-    for (const auto rest : {100ms, 400ms, 1500ms}) {
-        movePointer(display_, window.x + 40, window.y + 10);
-        pressButton(display_, MouseButton::Left);
-        std::this_thread::sleep_for(rest);
-        int nudge = 0;
-        followed = waitUntil(
-            [&] {
-                movePointer(display_, window.x + 70 - (++nudge % 2), window.y + 35);
-                movePointer(display_, window.x + 70, window.y + 35);
-                return contentRect(display_, dialog.client) == moved;
-            },
-            3s, 50ms);
-        releaseButton(display_, MouseButton::Left);
-        if (followed || contentRect(display_, dialog.client) != window)
-            break;
-    }
+    movePointer(display_, window.x + 40, window.y + 10);
+    pressButton(display_, MouseButton::Left);
+    // Off the pointer, so the probe's cover crosses nothing under it.
+    const Rect lowerRight{window.x + window.width - 40, window.y + window.height - 30, 30, 20};
+    ASSERT_TRUE(windowManagerRoundTrip(display_, kWindowTimeout)) << "the window manager did not answer";
+    ASSERT_TRUE(repaintRoundTrip(display_, lowerRight, kWindowTimeout)) << "the dialog did not repaint";
+    ASSERT_TRUE(windowManagerRoundTrip(display_, kWindowTimeout)) << "the window manager did not answer";
+    movePointer(display_, window.x + 70, window.y + 35);
+    const bool followed = waitUntil([&] { return contentRect(display_, dialog.client) == moved; }, kWindowTimeout);
+    releaseButton(display_, MouseButton::Left);
     EXPECT_TRUE(followed) << "dragged by 30,25 from " << window << ", now at "
                           << contentRect(display_, dialog.client).value_or(Rect{});
 
-    // The close box sits at the right end of the caption. Clicked until the
-    // dialog goes: a busy window manager may still hold the pointer from the
-    // drag and hand the release on out of order, and a click that misses the
-    // box changes nothing.
-    bool closed = false;
-    for (int attempt = 0; attempt < 5 && !closed; ++attempt) {
-        const Rect now = contentRect(display_, dialog.client).value_or(Rect{});
-        clickAt(display_, now.x + now.width - 14, now.y + 10);
-        closed = waitNotViewable(display_, dialog.client, 2s);
-    }
-    EXPECT_TRUE(closed) << "the close box did not close the dialog";
+    // The close box sits at the right end of the caption. A busy window
+    // manager may still hold the pointer from the drag and would take the
+    // click for itself, so the click waits until it has let go.
+    ASSERT_TRUE(waitPointerFree(display_, kWindowTimeout)) << "the pointer stayed grabbed after the drag";
+    const Rect now = contentRect(display_, dialog.client).value_or(Rect{});
+    clickAt(display_, now.x + now.width - 14, now.y + 10);
+    EXPECT_TRUE(waitNotViewable(display_, dialog.client, kWindowTimeout)) << "the close box did not close the dialog";
 
     requestClose(display_, main_->window().client);
     const auto status = game_->waitExit(kExitTimeout);
