@@ -381,48 +381,52 @@ private:
                            [](const std::string& event) { return event.starts_with("Alt+F4"); });
     }
 
-    // Closes every dialog through its close box (which works even while the
-    // result is locked), then opens and closes the New game dialog: each
-    // step must happen within kAnswerTimeout. A dialog that one of the last
-    // random events opens late, as a busy machine may, can turn up at any
-    // step; the probe then starts over. A program that has stopped answering
-    // fails every attempt.
+    // Once the random events have had all their effects, closes every
+    // dialog through its close box (which works even while the result is
+    // locked), then opens and closes the New game dialog: each step must
+    // happen within kAnswerTimeout, once. A program that has stopped
+    // answering, or a close box or Ctrl+N that fails, fails the probe.
     void probeResponsive()
     {
         log("probe");
-        const auto giveUp = Clock::now() + 3 * kAnswerTimeout;
-        std::string failure;
-        do {
-            failure = tryProbe();
-        } while (!failure.empty() && game_->running() && Clock::now() < giveUp);
-        if (!failure.empty())
-            fail(failure);
-    }
-
-    // What went wrong, or nothing.
-    std::string tryProbe()
-    {
+        settle();
+        checkInvariants(); // a late Alt+F4 may have ended the program as a user would expect
         closePopups();
-        const bool closed = waitUntil(
-            [&] {
-                const auto modals = visibleModals(display_, game_->pid());
-                for (const WindowInfo& dialog : modals)
-                    requestClose(display_, dialog.client);
-                return modals.empty();
-            },
-            kAnswerTimeout, 100ms);
-        if (!closed)
-            return "dialogs did not close through their close boxes";
+        const auto modals = visibleModals(display_, game_->pid());
+        for (const WindowInfo& dialog : modals)
+            requestClose(display_, dialog.client);
+        for (const WindowInfo& dialog : modals) {
+            if (!waitNotViewable(display_, dialog.client, kAnswerTimeout))
+                fail("\"" + dialog.title + "\" did not close through its close box");
+        }
         if (!waitFocused(display_, main_->window(), kAnswerTimeout))
-            return "the main window did not get the focus back";
+            fail("the main window did not get the focus back");
         pressKey(display_, XK_n, Control);
         auto dialog = findWindow(display_, {.title = "Новая игра", .pid = game_->pid()}, kAnswerTimeout);
         if (!dialog)
-            return "Ctrl+N did not open the New game dialog";
+            fail("Ctrl+N did not open the New game dialog");
         requestClose(display_, dialog->client);
         if (!waitNotViewable(display_, dialog->client, kAnswerTimeout))
-            return "the New game dialog did not close";
-        return {};
+            fail("the New game dialog did not close");
+    }
+
+    // Returns once the window manager and the program have handled every
+    // event sent so far, and the manager has shown every window the program
+    // opened in answer; after that no dialog opens unless the probe asks.
+    // A click reaches the program through the manager (it focuses on a
+    // press), and a window the program opens reaches the screen through it,
+    // so the round trips go manager, program, manager. The program's is
+    // through its painting: of the main window's bottom left corner, which
+    // no dialog or menu covers but one of its own.
+    void settle()
+    {
+        if (!windowManagerRoundTrip(display_, kAnswerTimeout))
+            fail("the window manager did not answer");
+        const Rect window = contentRect(display_, main_->window().client).value_or(Rect{});
+        if (!repaintRoundTrip(display_, {window.x, window.y + window.height - 4, 4, 4}, kAnswerTimeout))
+            fail("the program did not repaint its window: it has stopped answering");
+        if (!windowManagerRoundTrip(display_, kAnswerTimeout))
+            fail("the window manager did not answer");
     }
 
     long residentKiB()
