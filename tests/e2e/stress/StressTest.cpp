@@ -38,6 +38,8 @@ constexpr auto kMainWindowTimeout = 15s;
 // is not a matter of degree.
 constexpr auto kAnswerTimeout = 10s;
 constexpr int kEventsBetweenProbes = 300;
+// How long a random menu click waits for its menu before the player moves on.
+constexpr auto kMenuPatience = 2s;
 constexpr std::size_t kEventsKept = 40;
 // Resident memory may grow this much from the end of the warm-up to the
 // end of the run. The warm-up has opened every window once, so caches (Qt's
@@ -140,7 +142,8 @@ private:
     // allocates once for good is there before memory is first measured.
     void warmUp()
     {
-        chooseFromMenu(0, 1, "Игра > Начать новую игру");
+        // No dialog is open yet to keep this menu shut: it must open.
+        chooseFromMenu(0, 1, "Игра > Начать новую игру", kAnswerTimeout);
         if (gameMenu_.width == 0)
             fail("the Игра menu did not open from the menu bar");
         pressAndLog({XK_Return, NoModifiers, "Enter"});
@@ -279,9 +282,9 @@ private:
     }
 
     // `downs` presses of the down arrow, then Enter; none: Esc.
-    void chooseFromMenu(int menu, int downs, const std::string& what)
+    void chooseFromMenu(int menu, int downs, const std::string& what, Clock::duration patience = kMenuPatience)
     {
-        if (!openMenu(menu, what))
+        if (!openMenu(menu, what, patience))
             return;
         for (int i = 0; i < downs; ++i)
             pressKey(display_, XK_Down);
@@ -290,13 +293,15 @@ private:
     }
 
     // While a dialog is open the menu bar does not react; that is fine.
-    bool openMenu(int menu, const std::string& what)
+    // One may also open just after the look for it, so the random player
+    // waits only `patience` for the menu, then goes on.
+    bool openMenu(int menu, const std::string& what, Clock::duration patience = kMenuPatience)
     {
         const Rect bar = main_->menuBarArea();
         log("menu " + what);
         clickAt(display_, bar.x + (menu == 0 ? 20 : 65), bar.centerY());
         std::vector<WindowInfo> open;
-        const auto timeout = visibleModals(display_, game_->pid()).empty() ? 2s : 0s;
+        const auto timeout = visibleModals(display_, game_->pid()).empty() ? patience : 0s;
         if (!waitUntil([&] { return !(open = popups()).empty(); }, timeout))
             return false;
         if (menu == 0 && gameMenu_.width == 0) {
