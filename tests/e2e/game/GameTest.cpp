@@ -112,8 +112,8 @@ protected:
     // was still on when the game handled an Enter is read from the repaint
     // it makes after handling it, never from a clock. Should the game have
     // been held up past the lock before it handled the Enter, as a busy
-    // machine may do, this game shows nothing either way; it is restarted,
-    // lost at once, and the next result tried instead.
+    // machine may do, this result tells nothing either way: the game is
+    // restarted and lost at once, and the next result tried instead.
     void checkResultLockThenRestart()
     {
         using Look = ResultOnScreen::Look;
@@ -147,10 +147,12 @@ protected:
                     << "Enter did not restart from the unlocked result";
                 return;
             }
-            // A working lock shows this only when the game handled the Enter
-            // after the lock had ended.
-            std::cout << "try " << attempt << ": the result was " << describe(opened) << " when first seen and "
-                      << describe(afterEnter) << " after Enter\n";
+            // A working lock shows this only when the game got to the result,
+            // or to the Enter, after the lock had ended.
+            std::cout << "try " << attempt << ": the result was " << describe(opened) << " when first seen";
+            if (opened == Look::Locked)
+                std::cout << " and " << describe(afterEnter) << " after Enter";
+            std::cout << '\n';
             if (attempt == kTries)
                 break;
             if (afterEnter == Look::Unlocked) {
