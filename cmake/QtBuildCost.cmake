@@ -8,7 +8,10 @@
 #   missing #include that the shared header would hide.
 # - Automatic moc, switched on for every target, runs a scan and compiles a
 #   generated file even where no class needs moc. It stays on only for
-#   targets with a Q_OBJECT (or another moc macro) in their own files.
+#   targets with a Q_OBJECT (or another moc macro) in their own files. Where
+#   only sources have one, each includes its own moc output, and the
+#   generated file compiles nothing: loading the precompiled header for it
+#   would cost half a second.
 
 # What a target's compilation sees of its links: the given property of the
 # target, then what the targets among those pass on to their users.
@@ -37,19 +40,26 @@ function(ostrel_collect_targets directory out)
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
-# True unless every source of the target, and the header beside each, exists
-# now and has neither a moc macro nor a generated form to include.
-function(ostrel_needs_autogen target out)
+# What automatic moc has to do for the target: in ${any}, whether any of its
+# sources or the headers beside them has a moc macro or a generated form to
+# include; in ${headers}, whether a header does, whose moc output then goes
+# into the target's mocs_compilation.cpp. A source that is generated or does
+# not exist yet counts as both.
+function(ostrel_scan_for_autogen target any headers)
   get_target_property(sources ${target} SOURCES)
   get_target_property(directory ${target} SOURCE_DIR)
+  set(found_any FALSE)
+  set(found_header FALSE)
   foreach(source IN LISTS sources)
     if(source MATCHES "^\\$<")
-      set(${out} TRUE PARENT_SCOPE)
+      set(${any} TRUE PARENT_SCOPE)
+      set(${headers} TRUE PARENT_SCOPE)
       return()
     endif()
     cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${directory} OUTPUT_VARIABLE path)
     if(NOT EXISTS ${path})
-      set(${out} TRUE PARENT_SCOPE)
+      set(${any} TRUE PARENT_SCOPE)
+      set(${headers} TRUE PARENT_SCOPE)
       return()
     endif()
     cmake_path(REPLACE_EXTENSION path LAST_ONLY .h OUTPUT_VARIABLE header)
@@ -57,13 +67,16 @@ function(ostrel_needs_autogen target out)
       if(EXISTS ${file})
         file(STRINGS ${file} hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA|#include \"ui_|\\.moc\"")
         if(hits)
-          set(${out} TRUE PARENT_SCOPE)
-          return()
+          set(found_any TRUE)
+          if(file MATCHES "\\.h$")
+            set(found_header TRUE)
+          endif()
         endif()
       endif()
     endforeach()
   endforeach()
-  set(${out} FALSE PARENT_SCOPE)
+  set(${any} ${found_any} PARENT_SCOPE)
+  set(${headers} ${found_header} PARENT_SCOPE)
 endfunction()
 
 function(ostrel_cut_qt_build_cost)
@@ -89,8 +102,9 @@ function(ostrel_cut_qt_build_cost)
     endif()
     get_target_property(automoc ${target} AUTOMOC)
     get_target_property(autouic ${target} AUTOUIC)
+    set(header_moc FALSE)
     if(automoc OR autouic)
-      ostrel_needs_autogen(${target} needed)
+      ostrel_scan_for_autogen(${target} needed header_moc)
       if(NOT needed)
         set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
       endif()
@@ -100,6 +114,15 @@ function(ostrel_cut_qt_build_cost)
     ostrel_collect_links(${target} LINK_LIBRARIES links)
     if(pch AND NOT own AND "Qt6::Widgets" IN_LIST links)
       target_precompile_headers(${target} REUSE_FROM ostrel_qt_pch)
+      if(needed AND NOT header_moc)
+        get_target_property(autogen ${target} AUTOGEN_BUILD_DIR)
+        if(NOT autogen)
+          get_target_property(binary ${target} BINARY_DIR)
+          set(autogen ${binary}/${target}_autogen)
+        endif()
+        set_source_files_properties(${autogen}/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+                                    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+      endif()
     endif()
   endforeach()
 endfunction()
