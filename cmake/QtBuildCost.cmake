@@ -1,6 +1,7 @@
-# Two costs of a fresh build that every Qt target pays, cut once everything is
-# defined (ostrel_cut_qt_build_cost() at the end of the top-level file), so
-# targets added later get the same without a line of their own:
+# Costs of a fresh build that every Qt target or test program pays, cut once
+# everything is defined (ostrel_cut_qt_build_cost() at the end of the
+# top-level file), so targets added later get the same without a line of
+# their own:
 # - Most targets with a window are a single unity file that spends more than
 #   half its compile time parsing the same Qt Widgets headers. Those are
 #   precompiled once per build tree and reused by every target that links Qt
@@ -12,6 +13,11 @@
 #   only sources have one, each includes its own moc output, and the
 #   generated file compiles nothing: loading the precompiled header for it
 #   would cost half a second.
+# - Each test program without Qt parses the GoogleTest headers, two seconds
+#   of its compile time. They are precompiled once too, in a program of
+#   their own: GCC refuses a header precompiled for a library's
+#   position-independent code in a program's, or where a library's
+#   pkg-config flags define a macro such as _REENTRANT.
 
 # What a target's compilation sees of its links: the given property of the
 # target, then what the targets among those pass on to their users.
@@ -95,6 +101,20 @@ function(ostrel_cut_qt_build_cost)
       <QApplication> <QColor> <QDialog> <QImage> <QLabel> <QPainter> <QPushButton> <QStyle> <QWidget>)
   endif()
 
+  set(gtest_pch FALSE)
+  if(BUILD_TESTING AND NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    find_package(GTest QUIET)
+  endif()
+  if(TARGET GTest::gtest)
+    set(gtest_pch TRUE)
+    set(source ${PROJECT_BINARY_DIR}/ostrel_gtest_pch.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// Only the precompiled header is wanted of this program.\nint main() { return 0; }\n")
+    add_executable(ostrel_gtest_pch ${source})
+    target_link_libraries(ostrel_gtest_pch PRIVATE GTest::gtest)
+    set_target_properties(ostrel_gtest_pch PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+    target_precompile_headers(ostrel_gtest_pch PRIVATE <gtest/gtest.h>)
+  endif()
+
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
@@ -123,6 +143,9 @@ function(ostrel_cut_qt_build_cost)
         set_source_files_properties(${autogen}/mocs_compilation.cpp TARGET_DIRECTORY ${target}
                                     PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
       endif()
+    elseif(gtest_pch AND NOT own AND type STREQUAL "EXECUTABLE" AND links MATCHES "(^|;)GTest::"
+           AND NOT links MATCHES "(^|;)(Qt6|PkgConfig)::")
+      target_precompile_headers(${target} REUSE_FROM ostrel_gtest_pch)
     endif()
   endforeach()
 endfunction()
