@@ -8,7 +8,7 @@
 
 namespace ostrel::testing {
 
-SilentSocket::SilentSocket(const std::filesystem::path& path, bool refuse)
+SilentSocket::SilentSocket(const std::filesystem::path& path, bool refuse) : refuse_(refuse)
 {
     fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
@@ -18,19 +18,32 @@ SilentSocket::SilentSocket(const std::filesystem::path& path, bool refuse)
         ::close(fd_);
         throw std::runtime_error("cannot listen on " + path.string());
     }
-    if (refuse)
-        thread_ = std::thread([this] {
-            for (int client; (client = ::accept(fd_, nullptr, nullptr)) >= 0;)
+    // Ends when the destructor shuts the socket down.
+    thread_ = std::thread([this] {
+        for (int client; (client = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+            const std::lock_guard lock(mutex_);
+            connections_.push_back(Clock::now());
+            if (refuse_)
                 ::close(client);
-        });
+            else
+                held_.push_back(client);
+        }
+    });
 }
 
 SilentSocket::~SilentSocket()
 {
     ::shutdown(fd_, SHUT_RDWR);
-    if (thread_.joinable())
-        thread_.join();
+    thread_.join();
     ::close(fd_);
+    for (const int client : held_)
+        ::close(client);
+}
+
+std::vector<SilentSocket::Clock::time_point> SilentSocket::connections() const
+{
+    const std::lock_guard lock(mutex_);
+    return connections_;
 }
 
 } // namespace ostrel::testing

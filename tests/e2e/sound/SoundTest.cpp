@@ -1,15 +1,20 @@
 // A round of the real program heard from a private PulseAudio server's null
-// sink: each shown tile's tone starts with its light and has its pitch, the
-// dark gaps are silent, presses sound their tiles, Ctrl+M silences the game
-// in the middle of a show, and a wrong press buzzes. And a server that takes
-// the connection and never answers delays no tile.
+// sink, checked by what sounds and in what order against what the screen
+// shows: each shown tile's tone begins while its tile is lit, keeps its
+// pitch and has ended before the next tile lights; each press sounds its
+// tile; Ctrl+M in the middle of a show cuts the tone and nothing sounds
+// until Ctrl+M again; a wrong press buzzes. And with a server that takes the
+// connection and never answers, the game plays on at its own pace.
 //
 //   e2e_sound PATH/TO/ostrel2     (inside x11-session.sh)
 
 #include "audio/Phrase.h"
+#include "audio/PulseOutput.h"
+#include "game/Difficulty.h"
 #include "support/MonitorRecorder.h"
 #include "support/PrivateSoundServer.h"
 #include "support/SilentSocket.h"
+#include "support/Sounds.h"
 #include "support/Spectrum.h"
 #include "tests/e2e/game/BoardWatcher.h"
 #include "tests/e2e/game/GameWindows.h"
@@ -18,14 +23,14 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <span>
 
 using namespace ostrel::xdriver;
 using namespace ostrel::e2e;
+using ostrel::audio::tileFrequency;
 using ostrel::testing::MonitorRecorder;
 using ostrel::testing::PrivateSoundServer;
 using ostrel::testing::SilentSocket;
@@ -34,18 +39,59 @@ namespace {
 
 constexpr auto kWindowTimeout = 15s;
 constexpr auto kShowTimeout = 30s;
+// For the recording to reach a moment, or a sound to end: far longer than a
+// busy machine keeps the recorder behind the sink.
+constexpr auto kHearTimeout = 10s;
 constexpr KeySymbol kTileKeys[] = {XK_q, XK_w, XK_e, XK_a, XK_s, XK_d};
 constexpr int kRate = MonitorRecorder::kRate;
 // Louder than this is sound; the tones peak near 0.4.
 constexpr double kAudible = 0.01;
-// Generous bounds for a loaded machine: the board's pixels are read every
-// few milliseconds, and the recording is stamped to about one. The bench
-// measures the real figures.
-constexpr auto kOnsetSlack = 60ms;
+// Quieter than kAudible for this long is a silence between two sounds; a
+// tone is that quiet only for moments around its zero crossings.
+constexpr std::size_t kGapFrames = kRate / 50; // 20 ms
+// A sound's pitch is read window by window, so that a second tone within
+// it shows; the first window starts after the attack.
+constexpr std::size_t kPitchWindow = kRate / 10; // 100 ms
+constexpr std::size_t kAttackFrames = kRate / 100;
 
-long long ms(Clock::duration d)
+// One sound of the recording, its frames and when the sink mixed its first
+// and last audible one.
+struct Heard {
+    std::size_t begin = 0;
+    Clock::time_point onset;
+    Clock::time_point end;
+    bool ended = true; // false: still sounding at the end of the stretch looked at
+    std::vector<float> samples;
+};
+
+// The strongest frequency in each whole window of a sound.
+std::vector<double> pitchesOf(const Heard& sound)
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
+    const std::span<const float> samples(sound.samples);
+    std::vector<double> pitches;
+    for (std::size_t at = kAttackFrames; at + kPitchWindow <= samples.size(); at += kPitchWindow)
+        pitches.push_back(ostrel::testing::strongestFrequency(samples.subspan(at, kPitchWindow), 60, 2000, kRate));
+    return pitches;
+}
+
+// The sound is the tone of `tile` and nothing else, from its attack to its
+// end. Neighbouring tiles are 48 Hz apart or more.
+void expectTileTone(const Heard& sound, int tile)
+{
+    const std::vector<double> pitches = pitchesOf(sound);
+    EXPECT_FALSE(pitches.empty()) << "too short to tell its pitch: " << sound.samples.size() << " frames";
+    for (std::size_t i = 0; i < pitches.size(); ++i)
+        EXPECT_NEAR(pitches[i], tileFrequency(tile), 5.0) << "in window " << i << " of tile " << tile << "'s tone";
+}
+
+// The game's own pace at Лёгкий, from the start of a round: a pause until
+// the first tile lights, then every tile lit for two intervals and dark for
+// one, the last one's dark interval being the player's turn.
+constexpr auto kInterval = ostrel::kDifficulties[0].showInterval;
+constexpr Clock::duration kFirstLight = 1000ms + kInterval;
+Clock::duration nominalShow(std::size_t length)
+{
+    return kFirstLight - kInterval + 3 * kInterval * static_cast<int>(length);
 }
 
 class SoundTest : public ::testing::Test {
@@ -97,30 +143,63 @@ protected:
         return started;
     }
 
-    // The recording from `from` for `length`, waiting until it is all in.
-    std::vector<float> heard(Clock::time_point from, Clock::duration length)
+    // The sounds of the recording from frame `begin` to `end`.
+    std::vector<Heard> soundsOf(const std::vector<float>& all, std::size_t begin, std::size_t end) const
     {
-        const Clock::time_point until = from + length;
-        EXPECT_TRUE(waitUntil([&] { return recorder_->samples().size() > recorder_->frameAt(until); }, 10s));
+        begin = std::min(begin, all.size());
+        end = std::clamp(end, begin, all.size());
+        const std::span<const float> stretch(all.data() + begin, end - begin);
+        std::vector<Heard> heard;
+        for (const auto& sound : ostrel::testing::soundsIn(stretch, kAudible, kGapFrames))
+            heard.push_back({begin + sound.begin, recorder_->timeOf(begin + sound.begin),
+                             recorder_->timeOf(begin + sound.end - 1), sound.ended,
+                             std::vector<float>(stretch.begin() + static_cast<long>(sound.begin),
+                                                stretch.begin() + static_cast<long>(sound.end))});
+        return heard;
+    }
+
+    // What has been recorded since `from`, so far.
+    std::vector<Heard> soundsSince(Clock::time_point from) const
+    {
         const std::vector<float> all = recorder_->samples();
-        const std::size_t begin = std::min(recorder_->frameAt(from), all.size());
-        const std::size_t end = std::min(recorder_->frameAt(until), all.size());
-        return {all.begin() + static_cast<long>(begin), all.begin() + static_cast<long>(end)};
+        return soundsOf(all, recorder_->frameAt(from), all.size());
     }
 
-    // When sound first rises above kAudible after `from`, if it does before `until`.
-    std::optional<Clock::time_point> onsetBetween(Clock::time_point from, Clock::time_point until)
+    // The sounds between `from` and `until`, once the recording has reached `until`.
+    std::vector<Heard> soundsBetween(Clock::time_point from, Clock::time_point until)
     {
-        const std::vector<float> samples = heard(from, until - from);
-        for (std::size_t i = 0; i < samples.size(); ++i)
-            if (std::abs(samples[i]) > kAudible)
-                return recorder_->timeOf(recorder_->frameAt(from) + i);
-        return std::nullopt;
+        EXPECT_TRUE(waitUntil([&] { return recorder_->samples().size() > recorder_->frameAt(until); }, kHearTimeout))
+            << "the recording stopped";
+        const std::vector<float> all = recorder_->samples();
+        return soundsOf(all, recorder_->frameAt(from), recorder_->frameAt(until));
     }
 
-    double pitchFrom(Clock::time_point from, Clock::duration length)
+    // Waits until something has sounded since `from` and the recording has
+    // gone quiet after it; returns when that was seen.
+    Clock::time_point waitForSoundToEnd(Clock::time_point from)
     {
-        return ostrel::testing::strongestFrequency(heard(from, length), 60, 2000, kRate);
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                const std::vector<Heard> sounds = soundsSince(from);
+                return !sounds.empty() && sounds.back().ended;
+            },
+            kHearTimeout))
+            << "nothing sounded, or it never ended";
+        return Clock::now();
+    }
+
+    bool soundSaved(bool enabled) const
+    {
+        std::ifstream settings(folder_ / "config" / "ostrel2" / "ostrel2.conf");
+        const std::string saved((std::istreambuf_iterator<char>(settings)), std::istreambuf_iterator<char>());
+        return saved.find(enabled ? "enabled=true" : "enabled=false") != std::string::npos;
+    }
+
+    // The board as it looks now: the lit tile (or 0) and when that was seen.
+    std::pair<int, Clock::time_point> litNow()
+    {
+        const BoardFrame frame = watcher_->look();
+        return {BoardWatcher::litTile(frame), frame.when};
     }
 
     std::filesystem::path folder_;
@@ -132,87 +211,130 @@ protected:
     std::optional<BoardWatcher> watcher_;
 };
 
+// Each shown tile sounded once, in order: its tone began after the tile
+// before it was seen dark (the first after `from`) and before its own tile
+// was seen dark, ended before the next tile was seen lit, and was its
+// tile's pitch alone. So the dark gaps hold no sound of their own, and no
+// tone runs on into the next. The stamps of the screen and of the recording
+// each lag a little on a busy machine; these orders hold with hundreds of
+// milliseconds to spare.
+void expectShowHeard(const ShowOnScreen& show, Clock::time_point from, const std::vector<Heard>& sounds)
+{
+    ASSERT_EQ(sounds.size(), show.tiles.size()) << "not one tone for each tile shown, " << show.describe();
+    for (std::size_t k = 0; k < show.tiles.size(); ++k) {
+        SCOPED_TRACE(testing::Message() << "shown tile " << k + 1 << " (tile " << show.tiles[k] << ")");
+        const Clock::time_point darkBefore = k == 0 ? from : show.litAt[k - 1] + show.litFor[k - 1];
+        EXPECT_GT(sounds[k].onset, darkBefore) << "the tone began before the tile before it went dark";
+        EXPECT_LT(sounds[k].onset, show.litAt[k] + show.litFor[k]) << "the tone began after its tile went dark";
+        if (k + 1 < show.tiles.size()) {
+            EXPECT_LT(sounds[k].end, show.litAt[k + 1]) << "the tone still sounded when the next tile lit";
+        }
+        expectTileTone(sounds[k], show.tiles[k]);
+    }
+}
+
 TEST_F(SoundTest, TonesFollowTheShowAndThePlayerAndCtrlMSilencesThem)
 {
     ASSERT_NO_FATAL_FAILURE(startWithServer());
-    startEasyGame();
+    const Clock::time_point started = startEasyGame();
     const ShowOnScreen show = watcher_->watchShow(kShowTimeout);
     ASSERT_TRUE(show.problem.empty() && show.reachedInput) << show.describe();
     ASSERT_EQ(show.tiles.size(), 2U) << show.describe();
+    // The last tone ends with the show; the presses wait for it.
+    Clock::time_point quiet = waitForSoundToEnd(started);
+    expectShowHeard(show, started, soundsBetween(started, quiet));
 
-    for (std::size_t k = 0; k < show.tiles.size(); ++k) {
-        const int tile = show.tiles[k];
-        SCOPED_TRACE(testing::Message() << "shown tile " << k + 1 << " (tile " << tile << ")");
-        const Clock::time_point lit = show.litAt[k];
-        const auto onset = onsetBetween(lit - 300ms, lit + 300ms);
-        ASSERT_TRUE(onset.has_value()) << "no tone within 300 ms of the light";
-        std::cout << "tile " << tile << ": tone began " << ms(*onset - lit) << " ms after the first lit pixel\n";
-        EXPECT_LT(std::abs(ms(*onset - lit)), ms(kOnsetSlack)) << "tone began " << ms(*onset - lit) << " ms after the light";
-        EXPECT_NEAR(pitchFrom(lit + 50ms, 300ms), ostrel::audio::tileFrequency(tile), 3.0);
-        // Silent from the darkening plus the release to the next tile's light.
-        const Clock::time_point dark = lit + show.litFor[k];
-        const Clock::time_point next = k + 1 < show.tiles.size() ? show.litAt[k + 1] : dark + 400ms;
-        EXPECT_LT(ostrel::testing::peak(heard(dark + kOnsetSlack, next - dark - 2 * kOnsetSlack)), kAudible)
-            << "the dark gap after it is not silent";
-    }
-
-    // The player's presses sound their tiles.
+    // Each press sounds its tile once, after the key, and is heard out
+    // before the next press.
     for (const int tile : show.tiles) {
+        SCOPED_TRACE(testing::Message() << "press of tile " << tile);
         const Clock::time_point pressed = Clock::now();
+        // Everything recorded by now was mixed before the key went out.
+        const std::size_t recordedBefore = recorder_->samples().size();
         pressKey(display_, kTileKeys[tile - 1]);
-        EXPECT_TRUE(onsetBetween(pressed, pressed + 300ms).has_value()) << "the press of tile " << tile << " is silent";
-        EXPECT_NEAR(pitchFrom(pressed + 80ms, 150ms), ostrel::audio::tileFrequency(tile), 5.0);
-        std::this_thread::sleep_for(300ms); // one tone at a time, to hear each
+        const Clock::time_point quietAgain = waitForSoundToEnd(pressed);
+        const std::vector<Heard> sounds = soundsBetween(quiet, quietAgain);
+        ASSERT_EQ(sounds.size(), 1U);
+        EXPECT_GE(sounds[0].begin, recordedBefore) << "it sounded before the press";
+        expectTileTone(sounds[0], tile);
+        quiet = quietAgain;
     }
 
-    // Ctrl+M in the middle of the next show's first tone, and the rest of the show is silent.
-    ASSERT_TRUE(waitUntil([&] { return BoardWatcher::litTile(watcher_->look()) > 0; }, kShowTimeout));
-    const int firstOfRound2 = BoardWatcher::litTile(watcher_->look());
-    std::this_thread::sleep_for(200ms);
-    const Clock::time_point muted = Clock::now();
+    // Ctrl+M while the next show's first tone sounds: the tone stops before
+    // its tile goes dark, and nothing sounds again until Ctrl+M turns the
+    // sound back on, though the show goes on.
+    int firstOfRound2 = 0;
+    ASSERT_TRUE(waitUntil([&] { return (firstOfRound2 = litNow().first) > 0; }, kShowTimeout, 2ms));
+    ASSERT_TRUE(waitUntil([&] { return !soundsSince(quiet).empty(); }, kHearTimeout)) << "the tile lit in silence";
     pressKey(display_, XK_m, Control);
+    // The game saves the choice once it has muted itself.
+    ASSERT_TRUE(waitUntil([&] { return soundSaved(false); }, kWindowTimeout)) << "the choice was not saved";
+    // A tile is lit for 800 ms; the key needs a small part of that.
+    ASSERT_EQ(litNow().first, firstOfRound2) << "the tile went dark before the mute";
+    Clock::time_point darkened;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto [lit, when] = litNow();
+            darkened = when;
+            return lit == 0;
+        },
+        kShowTimeout, 2ms));
     const ShowOnScreen rest = watcher_->watchShow(kShowTimeout);
     ASSERT_TRUE(rest.problem.empty() && rest.reachedInput) << rest.describe();
     EXPECT_EQ(rest.tiles.size(), 2U) << rest.describe();
-    const Clock::time_point showEnded = Clock::now();
-    EXPECT_LT(ostrel::testing::peak(heard(muted + 100ms, showEnded - muted - 100ms)), kAudible)
-        << "sound after Ctrl+M";
-    std::ifstream settings(folder_ / "config" / "ostrel2" / "ostrel2.conf");
-    const std::string saved((std::istreambuf_iterator<char>(settings)), std::istreambuf_iterator<char>());
-    EXPECT_NE(saved.find("enabled=false"), std::string::npos) << "the choice was not saved: " << saved;
-
-    // Sound back on, and a wrong press buzzes low instead of sounding its tile.
+    const Clock::time_point unmuted = Clock::now();
     pressKey(display_, XK_m, Control);
+    ASSERT_TRUE(waitUntil([&] { return soundSaved(true); }, kWindowTimeout)) << "the choice was not saved";
+    {
+        const std::vector<Heard> sounds = soundsBetween(quiet, unmuted);
+        ASSERT_EQ(sounds.size(), 1U) << "sound while muted";
+        EXPECT_LT(sounds[0].end, darkened) << "the mute did not cut the tone";
+    }
+
+    // A wrong press buzzes low instead of sounding its tile.
     const int wrong = firstOfRound2 % 6 + 1;
-    const Clock::time_point pressed = Clock::now();
+    const std::size_t recordedBefore = recorder_->samples().size();
     pressKey(display_, kTileKeys[wrong - 1]);
-    EXPECT_TRUE(onsetBetween(pressed, pressed + 300ms).has_value()) << "the wrong press is silent";
-    EXPECT_LT(pitchFrom(pressed + 80ms, 300ms), ostrel::audio::tileFrequency(1) / 2);
+    const std::vector<Heard> sounds = soundsBetween(unmuted, waitForSoundToEnd(unmuted));
+    ASSERT_EQ(sounds.size(), 1U);
+    EXPECT_GE(sounds[0].begin, recordedBefore) << "it sounded before the press";
+    const std::vector<double> pitches = pitchesOf(sounds[0]);
+    EXPECT_FALSE(pitches.empty());
+    for (const double pitch : pitches)
+        EXPECT_LT(pitch, tileFrequency(1) / 2);
     EXPECT_TRUE(findWindow(display_, {.title = "Результат игры", .pid = game_->pid()}, kWindowTimeout).has_value());
 }
 
-TEST_F(SoundTest, HungServerDelaysNoTile)
+TEST_F(SoundTest, HungServerHoldsUpNothing)
 {
-    // Takes the game's connection and never answers it.
+    // Takes the game's connections and never answers them, to the end of the test.
     const SilentSocket hung(folder_ / "socket", false);
     ASSERT_NO_FATAL_FAILURE(launch({{"PULSE_SERVER", "unix:" + (folder_ / "socket").string()}}));
+    // Each wait below allows the game's own pace plus half of the time the
+    // game gives a silent server before it stops waiting for it. A GUI thread
+    // that waited on the server would lose at least that whole time at every
+    // cue (or for ever, without a timeout of its own); a busy machine is late
+    // by milliseconds.
+    constexpr Clock::duration kSlack = ostrel::audio::PulseOutput::kConnectTimeout / 2;
+    startEasyGame();
+    std::optional<Clock::time_point> firstLight;
     for (const std::size_t length : {2U, 3U}) {
         SCOPED_TRACE(testing::Message() << "round of " << length);
-        const Clock::time_point started = length == 2 ? startEasyGame() : Clock::now();
-        const ShowOnScreen show = watcher_->watchShow(kShowTimeout);
+        const ShowOnScreen show = watcher_->watchShow(nominalShow(length) + kSlack);
         ASSERT_TRUE(show.problem.empty() && show.reachedInput) << show.describe();
         ASSERT_EQ(show.tiles.size(), length) << show.describe();
-        // The first tile is due 1400 ms after the start, each lit for 800 ms.
-        // The game gives up on a silent server after seconds, so a GUI thread
-        // that waited for it would be late by that much; these bounds only
-        // leave room for a loaded machine.
-        EXPECT_LT(ms(show.litAt.front() - started), 1400 + 600);
-        for (const Clock::duration lit : show.litFor)
-            EXPECT_LT(ms(lit), 800 + 400);
+        firstLight = firstLight.value_or(show.litAt.front());
         for (const int tile : show.tiles)
             pressKey(display_, kTileKeys[tile - 1]);
     }
+    // The last presses counted: the next round begins.
+    EXPECT_TRUE(waitUntil([&] { return litNow().first > 0; }, kFirstLight + kSlack, 2ms)) << "no next round";
     EXPECT_TRUE(game_->running());
+    // All of it while the game's connection sat unanswered: it was made in
+    // the first round's pause.
+    const std::vector<Clock::time_point> connections = hung.connections();
+    ASSERT_FALSE(connections.empty()) << "the game never reached for the server";
+    EXPECT_LT(connections.front(), *firstLight) << "the game reached for the server only after the show began";
 }
 
 } // namespace
