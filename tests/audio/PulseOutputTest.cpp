@@ -4,6 +4,7 @@
 #include "support/MonitorRecorder.h"
 #include "support/PrivateSoundServer.h"
 #include "support/SilentSocket.h"
+#include "support/Sounds.h"
 #include "support/Spectrum.h"
 #include "tests/e2e/driver/Wait.h"
 
@@ -135,19 +136,25 @@ TEST_F(PulseOutputTest, silenceStopsAToneAtTheServer)
     MonitorRecorder recorder(server_->address(), PrivateSoundServer::kSink);
     output().prepare();
     ASSERT_TRUE(reaches(State::Ready));
+    // Held: without the silence it would sound for ever.
     output().play({Cue::Kind::TileHeld, 6});
     ASSERT_TRUE(waitUntil([&] { return heard(recorder, tileFrequency(6)); }, 10s));
     output().silence();
-    const auto silenced = MonitorRecorder::Clock::now();
-    // Until the recording runs on well past it, however late a busy machine
-    // hands over its blocks.
-    ASSERT_TRUE(waitUntil([&] { return recorder.samples().size() > recorder.frameAt(silenced + 400ms); }, 10s));
+    // The output corks its stream once what it wrote has played out quiet,
+    // and then the server mixes nothing of it any more.
+    ASSERT_TRUE(waitUntil([&] { return server_->streamCorked() == std::optional<bool>(true); }, 10s))
+        << "the tone never went quiet";
+    const auto corked = MonitorRecorder::Clock::now();
+    constexpr std::size_t kGap = MonitorRecorder::kRate / 50;
+    // Until the recording runs a silence's length past it, however late a
+    // busy machine hands over its blocks.
+    ASSERT_TRUE(waitUntil([&] { return recorder.samples().size() > recorder.frameAt(corked) + kGap; }, 10s));
 
     const std::vector<float> samples = recorder.samples();
-    // Generous: the server's buffer, the fade and the recording's own stamps.
-    const std::size_t quietFrom = recorder.frameAt(silenced + 100ms);
-    ASSERT_LT(quietFrom, samples.size());
-    EXPECT_LT(testing::peak(std::span<const float>(samples).subspan(quietFrom)), 0.001);
+    const std::vector<testing::Sound> sounds = testing::soundsIn(samples, 0.001, kGap);
+    ASSERT_EQ(sounds.size(), 1U) << "the tone came back";
+    EXPECT_TRUE(sounds[0].ended);
+    EXPECT_LT(sounds[0].end, recorder.frameAt(corked)) << "still sounding at the cork";
 }
 
 TEST_F(PulseOutputTest, noServerLeavesTheGameSilentWithoutAWord)

@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <span>
+#include <sstream>
 
 using namespace ostrel::xdriver;
 using namespace ostrel::e2e;
@@ -80,8 +81,13 @@ void expectTileTone(const Heard& sound, int tile)
 {
     const std::vector<double> pitches = pitchesOf(sound);
     EXPECT_FALSE(pitches.empty()) << "too short to tell its pitch: " << sound.samples.size() << " frames";
-    for (std::size_t i = 0; i < pitches.size(); ++i)
-        EXPECT_NEAR(pitches[i], tileFrequency(tile), 5.0) << "in window " << i << " of tile " << tile << "'s tone";
+    std::ostringstream all;
+    bool right = true;
+    for (const double pitch : pitches) {
+        all << ' ' << pitch;
+        right = right && std::abs(pitch - tileFrequency(tile)) < 5.0;
+    }
+    EXPECT_TRUE(right) << "tile " << tile << " is " << tileFrequency(tile) << " Hz; heard, 100 ms by 100 ms:" << all.str();
 }
 
 // The game's own pace at Лёгкий, from the start of a round: a pause until
@@ -316,19 +322,23 @@ TEST_F(SoundTest, HungServerHoldsUpNothing)
     // cue (or for ever, without a timeout of its own); a busy machine is late
     // by milliseconds.
     constexpr Clock::duration kSlack = ostrel::audio::PulseOutput::kConnectTimeout / 2;
-    startEasyGame();
+    // Each round's time counts from the moment its start went out: the
+    // Enter of the dialog, then the player's last press.
+    Clock::time_point roundStart = startEasyGame();
     std::optional<Clock::time_point> firstLight;
     for (const std::size_t length : {2U, 3U}) {
         SCOPED_TRACE(testing::Message() << "round of " << length);
-        const ShowOnScreen show = watcher_->watchShow(nominalShow(length) + kSlack);
+        const ShowOnScreen show = watcher_->watchShow(roundStart + nominalShow(length) + kSlack - Clock::now());
         ASSERT_TRUE(show.problem.empty() && show.reachedInput) << show.describe();
         ASSERT_EQ(show.tiles.size(), length) << show.describe();
         firstLight = firstLight.value_or(show.litAt.front());
+        roundStart = Clock::now();
         for (const int tile : show.tiles)
             pressKey(display_, kTileKeys[tile - 1]);
     }
     // The last presses counted: the next round begins.
-    EXPECT_TRUE(waitUntil([&] { return litNow().first > 0; }, kFirstLight + kSlack, 2ms)) << "no next round";
+    EXPECT_TRUE(waitUntil([&] { return litNow().first > 0; }, roundStart + kFirstLight + kSlack - Clock::now(), 2ms))
+        << "no next round";
     EXPECT_TRUE(game_->running());
     // All of it while the game's connection sat unanswered: it was made in
     // the first round's pause.
