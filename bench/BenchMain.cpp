@@ -21,11 +21,13 @@
 #include "bench/Startup.h"
 #include "bench/UsageProbe.h"
 #include "audio/Phrase.h"
+#include "support/SilentSocket.h"
 
 #include <X11/keysym.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -301,6 +303,39 @@ void printSoundOnsets(const SoundProbe& sound, const std::vector<RoundRecord>& r
     printSummaryRow(std::cout, "every shown tile", summarise(lateness));
 }
 
+// The easy level once more, in a game whose sound server takes the
+// connection and never answers: how late the tiles come meanwhile.
+std::vector<Lateness> playWithHungServer(const Options& options, const Connection& display)
+{
+    char name[] = "/tmp/ostrel-bench-hung-XXXXXX";
+    if (!::mkdtemp(name))
+        throw DriverError("cannot make a folder for the hung server");
+    const std::filesystem::path folder = name;
+    std::vector<Lateness> lateness;
+    {
+        const ostrel::testing::SilentSocket hung(folder / "socket", false);
+        const std::string server = std::getenv("PULSE_SERVER");
+        ::setenv("PULSE_SERVER", ("unix:" + (folder / "socket").string()).c_str(), 1);
+        Launch game = launchAndWatchStartup(options.program);
+        ::setenv("PULSE_SERVER", server.c_str(), 1);
+        {
+            Player player(game.mainWindow);
+            player.focus();
+            auto origin = player.startFromDialog(0);
+            for (int r = 0; r < options.rounds; ++r) {
+                const RoundRecord round = player.watchRound(origin, kLevels[0].interval, kLevels[0].baseLength + r);
+                const auto values = latenessOf(round);
+                lateness.insert(lateness.end(), values.begin(), values.end());
+                if (r + 1 < options.rounds)
+                    origin = player.answer(shownTiles(round));
+            }
+        }
+        closeAndWait(display, game.process, game.mainWindow);
+    }
+    std::filesystem::remove_all(folder);
+    return lateness;
+}
+
 int run(const Options& options)
 {
     printMachine(std::cout);
@@ -367,6 +402,8 @@ int run(const Options& options)
               << options.rounds << " rounds at each level; " << status.peakRssKiB << " KiB at exit ("
               << status.describe() << ")\n";
 
+    const std::vector<Lateness> hungServer = playWithHungServer(options, display);
+
     // The long round, from the fixture.
     Process fixture = Process::launch({options.fixture, "--interval", "100", "--length",
                                        std::to_string(options.longLength)});
@@ -395,6 +432,7 @@ int run(const Options& options)
         printSummaryRow(std::cout, result.label, summarise(values));
     }
     printSummaryRow(std::cout, "overall", summarise(all));
+    printSummaryRow(std::cout, "Лёгкий 400 ms, hung sound server", summarise(millisOf(hungServer)));
     printSoundOnsets(sound, rounds);
 
     const auto longValues = millisOf(longRound);
