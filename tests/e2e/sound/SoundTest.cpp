@@ -55,6 +55,11 @@ constexpr std::size_t kGapFrames = kRate / 50; // 20 ms
 constexpr std::size_t kPitchWindow = kRate / 10; // 100 ms
 constexpr std::size_t kAttackFrames = kRate / 100;
 
+long long ms(Clock::duration d)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
+}
+
 // One sound of the recording, its frames and when the sink mixed its first
 // and last audible one.
 struct Heard {
@@ -241,10 +246,13 @@ void expectShowHeard(const ShowOnScreen& show, Clock::time_point from, const std
     for (std::size_t k = 0; k < show.tiles.size(); ++k) {
         SCOPED_TRACE(testing::Message() << "shown tile " << k + 1 << " (tile " << show.tiles[k] << ")");
         const Clock::time_point darkBefore = k == 0 ? from : show.litAt[k - 1] + show.litFor[k - 1];
-        EXPECT_GT(sounds[k].onset, darkBefore) << "the tone began before the tile before it went dark";
-        EXPECT_LT(sounds[k].onset, show.litAt[k] + show.litFor[k]) << "the tone began after its tile went dark";
+        const Clock::time_point dark = show.litAt[k] + show.litFor[k];
+        EXPECT_GT(sounds[k].onset, darkBefore)
+            << "the tone began " << ms(darkBefore - sounds[k].onset) << " ms before the tile before it went dark";
+        EXPECT_LT(sounds[k].onset, dark) << "the tone began " << ms(sounds[k].onset - dark) << " ms after its tile went dark";
         if (k + 1 < show.tiles.size()) {
-            EXPECT_LT(sounds[k].end, show.litAt[k + 1]) << "the tone still sounded when the next tile lit";
+            EXPECT_LT(sounds[k].end, show.litAt[k + 1])
+                << "the tone still sounded " << ms(sounds[k].end - show.litAt[k + 1]) << " ms after the next tile lit";
         }
         expectTileTone(sounds[k], show.tiles[k]);
     }
@@ -305,7 +313,8 @@ TEST_F(SoundTest, TonesFollowTheShowAndThePlayerAndCtrlMSilencesThem)
     {
         const std::vector<Heard> sounds = soundsBetween(quiet, unmuted);
         ASSERT_EQ(sounds.size(), 1U) << "sound while muted";
-        EXPECT_LT(sounds[0].end, darkened) << "the mute did not cut the tone";
+        EXPECT_LT(sounds[0].end, darkened)
+            << "the mute did not cut the tone: it sounded " << ms(sounds[0].end - darkened) << " ms after its tile went dark";
     }
 
     // A wrong press buzzes low instead of sounding its tile.
