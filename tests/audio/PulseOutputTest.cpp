@@ -145,7 +145,7 @@ TEST_F(PulseOutputTest, silenceStopsAToneAtTheServer)
     ASSERT_TRUE(waitUntil([&] { return server_->streamCorked() == std::optional<bool>(true); }, 10s))
         << "the tone never went quiet";
     const auto corked = MonitorRecorder::Clock::now();
-    constexpr std::size_t kGap = MonitorRecorder::kRate / 50;
+    constexpr auto kGap = static_cast<std::size_t>(testing::kSilenceBetweenSounds * MonitorRecorder::kRate);
     // Until the recording runs a silence's length past it, however late a
     // busy machine hands over its blocks.
     ASSERT_TRUE(waitUntil([&] { return recorder.samples().size() > recorder.frameAt(corked) + kGap; }, 10s));

@@ -47,9 +47,8 @@ constexpr KeySymbol kTileKeys[] = {XK_q, XK_w, XK_e, XK_a, XK_s, XK_d};
 constexpr int kRate = MonitorRecorder::kRate;
 // Louder than this is sound; the tones peak near 0.4.
 constexpr double kAudible = 0.01;
-// Quieter than kAudible for this long is a silence between two sounds; a
-// tone is that quiet only for moments around its zero crossings.
-constexpr std::size_t kGapFrames = kRate / 50; // 20 ms
+// Quieter than kAudible for this long is a silence between two sounds.
+constexpr auto kGapFrames = static_cast<std::size_t>(ostrel::testing::kSilenceBetweenSounds * kRate);
 // A sound's pitch is read window by window, so that a second tone within
 // it shows; the first window starts after the attack.
 constexpr std::size_t kPitchWindow = kRate / 10; // 100 ms
@@ -104,6 +103,20 @@ void expectTileTone(const Heard& sound, int tile)
         right = right && nearestTile(pitch) == tile;
     }
     EXPECT_TRUE(right) << "tile " << tile << " is " << tileFrequency(tile) << " Hz; heard, 100 ms by 100 ms:" << all.str();
+}
+
+// The sounds, for a message: when each began after `origin`, how long it
+// lasted and its pitch in its first window.
+std::string describe(const std::vector<Heard>& sounds, Clock::time_point origin)
+{
+    std::ostringstream out;
+    out << sounds.size() << " sounds:";
+    for (const Heard& sound : sounds) {
+        const std::vector<double> pitches = pitchesOf(sound);
+        out << " [at " << ms(sound.onset - origin) << " ms for " << sound.samples.size() * 1000 / kRate << " ms, "
+            << (pitches.empty() ? 0.0 : pitches.front()) << " Hz]";
+    }
+    return out.str();
 }
 
 // The game's own pace at Лёгкий, from the start of a round: a pause until
@@ -242,7 +255,8 @@ protected:
 // milliseconds to spare.
 void expectShowHeard(const ShowOnScreen& show, Clock::time_point from, const std::vector<Heard>& sounds)
 {
-    ASSERT_EQ(sounds.size(), show.tiles.size()) << "not one tone for each tile shown, " << show.describe();
+    ASSERT_EQ(sounds.size(), show.tiles.size())
+        << "not one tone for each tile shown, " << show.describe() << "; " << describe(sounds, from);
     for (std::size_t k = 0; k < show.tiles.size(); ++k) {
         SCOPED_TRACE(testing::Message() << "shown tile " << k + 1 << " (tile " << show.tiles[k] << ")");
         const Clock::time_point darkBefore = k == 0 ? from : show.litAt[k - 1] + show.litFor[k - 1];
@@ -279,7 +293,7 @@ TEST_F(SoundTest, TonesFollowTheShowAndThePlayerAndCtrlMSilencesThem)
         pressKey(display_, kTileKeys[tile - 1]);
         const Clock::time_point quietAgain = waitForSoundToEnd(pressed);
         const std::vector<Heard> sounds = soundsBetween(quiet, quietAgain);
-        ASSERT_EQ(sounds.size(), 1U);
+        ASSERT_EQ(sounds.size(), 1U) << describe(sounds, pressed);
         EXPECT_GE(sounds[0].begin, recordedBefore) << "it sounded before the press";
         expectTileTone(sounds[0], tile);
         quiet = quietAgain;
@@ -312,7 +326,7 @@ TEST_F(SoundTest, TonesFollowTheShowAndThePlayerAndCtrlMSilencesThem)
     ASSERT_TRUE(waitUntil([&] { return soundSaved(true); }, kWindowTimeout)) << "the choice was not saved";
     {
         const std::vector<Heard> sounds = soundsBetween(quiet, unmuted);
-        ASSERT_EQ(sounds.size(), 1U) << "sound while muted";
+        ASSERT_EQ(sounds.size(), 1U) << "sound while muted: " << describe(sounds, quiet);
         EXPECT_LT(sounds[0].end, darkened)
             << "the mute did not cut the tone: it sounded " << ms(sounds[0].end - darkened) << " ms after its tile went dark";
     }
@@ -322,7 +336,7 @@ TEST_F(SoundTest, TonesFollowTheShowAndThePlayerAndCtrlMSilencesThem)
     const std::size_t recordedBefore = recorder_->samples().size();
     pressKey(display_, kTileKeys[wrong - 1]);
     const std::vector<Heard> sounds = soundsBetween(unmuted, waitForSoundToEnd(unmuted));
-    ASSERT_EQ(sounds.size(), 1U);
+    ASSERT_EQ(sounds.size(), 1U) << describe(sounds, unmuted);
     EXPECT_GE(sounds[0].begin, recordedBefore) << "it sounded before the press";
     const std::vector<double> pitches = pitchesOf(sounds[0]);
     EXPECT_FALSE(pitches.empty());
