@@ -248,9 +248,8 @@ protected:
 
 // Each shown tile sounded once, in order: its tone began after the tile
 // before it was seen dark (the first after `from`) and before its own tile
-// was seen dark, ended before the next tile was seen lit, and was its
-// tile's pitch alone. So the dark gaps hold no sound of their own, and no
-// tone runs on into the next. The stamps of the screen and of the recording
+// was seen dark, and ended before the next tile was seen lit. So the dark
+// gaps hold no sound of their own, and no tone runs on into the next. The stamps of the screen and of the recording
 // each lag a little on a busy machine; these orders hold with hundreds of
 // milliseconds to spare.
 void expectShowHeard(const ShowOnScreen& show, Clock::time_point from, const std::vector<Heard>& sounds)
@@ -268,7 +267,6 @@ void expectShowHeard(const ShowOnScreen& show, Clock::time_point from, const std
             EXPECT_LT(sounds[k].end, show.litAt[k + 1])
                 << "the tone still sounded " << ms(sounds[k].end - show.litAt[k + 1]) << " ms after the next tile lit";
         }
-        expectTileTone(sounds[k], show.tiles[k]);
     }
 }
 
@@ -281,7 +279,13 @@ TEST_F(SoundTest, TonesFollowTheShowAndThePlayerAndCtrlMSilencesThem)
     ASSERT_EQ(show.tiles.size(), 2U) << show.describe();
     // The last tone ends with the show; the presses wait for it.
     Clock::time_point quiet = waitForSoundToEnd(started);
-    expectShowHeard(show, started, soundsBetween(started, quiet));
+    const std::vector<Heard> shown = soundsBetween(started, quiet);
+    expectShowHeard(show, started, shown);
+    // The tones' pitches are told at the end: that takes time, and the
+    // next show will not wait.
+    std::vector<std::pair<Heard, int>> tones;
+    for (std::size_t k = 0; k < shown.size() && k < show.tiles.size(); ++k)
+        tones.emplace_back(shown[k], show.tiles[k]);
 
     // Each press sounds its tile once, after the key, and is heard out
     // before the next press.
@@ -295,7 +299,7 @@ TEST_F(SoundTest, TonesFollowTheShowAndThePlayerAndCtrlMSilencesThem)
         const std::vector<Heard> sounds = soundsBetween(quiet, quietAgain);
         ASSERT_EQ(sounds.size(), 1U) << describe(sounds, pressed);
         EXPECT_GE(sounds[0].begin, recordedBefore) << "it sounded before the press";
-        expectTileTone(sounds[0], tile);
+        tones.emplace_back(sounds[0], tile);
         quiet = quietAgain;
     }
 
@@ -343,6 +347,12 @@ TEST_F(SoundTest, TonesFollowTheShowAndThePlayerAndCtrlMSilencesThem)
     for (const double pitch : pitches)
         EXPECT_LT(pitch, tileFrequency(1) / 2);
     EXPECT_TRUE(findWindow(display_, {.title = "Результат игры", .pid = game_->pid()}, kWindowTimeout).has_value());
+
+    // The shown tiles' tones, then the presses'.
+    for (std::size_t i = 0; i < tones.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "tone " << i + 1 << " of the first round");
+        expectTileTone(tones[i].first, tones[i].second);
+    }
 }
 
 TEST_F(SoundTest, HungServerHoldsUpNothing)
