@@ -69,6 +69,20 @@ std::vector<float> MonitorRecorder::samples() const
     return samples_;
 }
 
+std::vector<float> MonitorRecorder::samples(std::size_t from, std::size_t until) const
+{
+    const std::lock_guard lock(mutex_);
+    until = std::min(until, samples_.size());
+    from = std::min(from, until);
+    return {samples_.begin() + static_cast<long>(from), samples_.begin() + static_cast<long>(until)};
+}
+
+std::size_t MonitorRecorder::recorded() const
+{
+    const std::lock_guard lock(mutex_);
+    return samples_.size();
+}
+
 MonitorRecorder::Clock::time_point MonitorRecorder::timeOf(std::size_t frame) const
 {
     const std::lock_guard lock(mutex_);

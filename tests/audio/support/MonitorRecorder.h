@@ -30,6 +30,10 @@ public:
     MonitorRecorder& operator=(const MonitorRecorder&) = delete;
 
     std::vector<float> samples() const;
+    // Frames `from` to `until` of the recording, as far as it has come; and
+    // how many frames it holds. Cheaper than all of it, for polling.
+    std::vector<float> samples(std::size_t from, std::size_t until) const;
+    std::size_t recorded() const;
     // When the sink played frame `frame` of the recording, and the frame it
     // played at `time`.
     Clock::time_point timeOf(std::size_t frame) const;

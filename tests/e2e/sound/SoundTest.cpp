@@ -26,6 +26,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <span>
 #include <sstream>
 
@@ -178,12 +179,10 @@ protected:
         return started;
     }
 
-    // The sounds of the recording from frame `begin` to `end`.
-    std::vector<Heard> soundsOf(const std::vector<float>& all, std::size_t begin, std::size_t end) const
+    // The sounds of the recording from frame `begin` to `end`, as far as it has come.
+    std::vector<Heard> soundsOf(std::size_t begin, std::size_t end) const
     {
-        begin = std::min(begin, all.size());
-        end = std::clamp(end, begin, all.size());
-        const std::span<const float> stretch(all.data() + begin, end - begin);
+        const std::vector<float> stretch = recorder_->samples(begin, end);
         std::vector<Heard> heard;
         for (const auto& sound : ostrel::testing::soundsIn(stretch, kAudible, kGapFrames))
             heard.push_back({begin + sound.begin, recorder_->timeOf(begin + sound.begin),
@@ -196,17 +195,15 @@ protected:
     // What has been recorded since `from`, so far.
     std::vector<Heard> soundsSince(Clock::time_point from) const
     {
-        const std::vector<float> all = recorder_->samples();
-        return soundsOf(all, recorder_->frameAt(from), all.size());
+        return soundsOf(recorder_->frameAt(from), std::numeric_limits<std::size_t>::max());
     }
 
     // The sounds between `from` and `until`, once the recording has reached `until`.
     std::vector<Heard> soundsBetween(Clock::time_point from, Clock::time_point until)
     {
-        EXPECT_TRUE(waitUntil([&] { return recorder_->samples().size() > recorder_->frameAt(until); }, kHearTimeout))
+        EXPECT_TRUE(waitUntil([&] { return recorder_->recorded() > recorder_->frameAt(until); }, kHearTimeout))
             << "the recording stopped";
-        const std::vector<float> all = recorder_->samples();
-        return soundsOf(all, recorder_->frameAt(from), recorder_->frameAt(until));
+        return soundsOf(recorder_->frameAt(from), recorder_->frameAt(until));
     }
 
     // Waits until something has sounded since `from` and the recording has
@@ -249,9 +246,9 @@ protected:
 // Each shown tile sounded once, in order: its tone began after the tile
 // before it was seen dark (the first after `from`) and before its own tile
 // was seen dark, and ended before the next tile was seen lit. So the dark
-// gaps hold no sound of their own, and no tone runs on into the next. The stamps of the screen and of the recording
-// each lag a little on a busy machine; these orders hold with hundreds of
-// milliseconds to spare.
+// gaps hold no sound of their own, and no tone runs on into the next. The
+// stamps of the screen and of the recording each lag a little on a busy
+// machine; these orders hold with hundreds of milliseconds to spare.
 void expectShowHeard(const ShowOnScreen& show, Clock::time_point from, const std::vector<Heard>& sounds)
 {
     ASSERT_EQ(sounds.size(), show.tiles.size())
@@ -293,7 +290,7 @@ TEST_F(SoundTest, TonesFollowTheShowAndThePlayerAndCtrlMSilencesThem)
         SCOPED_TRACE(testing::Message() << "press of tile " << tile);
         const Clock::time_point pressed = Clock::now();
         // Everything recorded by now was mixed before the key went out.
-        const std::size_t recordedBefore = recorder_->samples().size();
+        const std::size_t recordedBefore = recorder_->recorded();
         pressKey(display_, kTileKeys[tile - 1]);
         const Clock::time_point quietAgain = waitForSoundToEnd(pressed);
         const std::vector<Heard> sounds = soundsBetween(quiet, quietAgain);
@@ -337,7 +334,7 @@ TEST_F(SoundTest, TonesFollowTheShowAndThePlayerAndCtrlMSilencesThem)
 
     // A wrong press buzzes low instead of sounding its tile.
     const int wrong = firstOfRound2 % 6 + 1;
-    const std::size_t recordedBefore = recorder_->samples().size();
+    const std::size_t recordedBefore = recorder_->recorded();
     pressKey(display_, kTileKeys[wrong - 1]);
     const std::vector<Heard> sounds = soundsBetween(unmuted, waitForSoundToEnd(unmuted));
     ASSERT_EQ(sounds.size(), 1U) << describe(sounds, unmuted);
