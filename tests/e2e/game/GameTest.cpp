@@ -96,9 +96,13 @@ protected:
     // raise; a release and the next move sent within that moment can be
     // handed on in the wrong order, and Qt would see the release off the
     // tile. A player's hand is never that quick; waiting for the pressed
-    // look makes the driver as slow as that, and no slower.
+    // look makes the driver as slow as that, and no slower. The press waits
+    // until no tile stands out, so the pressed look it then waits for is
+    // its own, not the last click's on the same tile, not yet repainted.
     void clickTile(int tile)
     {
+        const auto noneStandsOut = [&] { return BoardWatcher::litTile(watcher_->look()) == 0; };
+        EXPECT_TRUE(waitUntil(noneStandsOut, kWindowTimeout)) << "a tile stayed lit or pressed before a click";
         const Rect area = main_->tileArea(tile);
         movePointer(display_, area.centerX(), area.centerY());
         pressButton(display_, MouseButton::Left);
