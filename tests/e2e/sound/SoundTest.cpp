@@ -40,6 +40,8 @@ using ostrel::testing::SilentSocket;
 namespace {
 
 constexpr auto kWindowTimeout = 15s;
+// Exit includes the sanitizer build's leak check.
+constexpr auto kExitTimeout = 30s;
 constexpr auto kShowTimeout = 30s;
 // For the recording to reach a moment, or a sound to end: far longer than a
 // busy machine keeps the recorder behind the sink.
@@ -156,6 +158,21 @@ protected:
         main_.emplace(display_, *window);
         watcher_.emplace(display_, *main_);
         ASSERT_TRUE(waitFocused(display_, main_->window(), kWindowTimeout));
+    }
+
+    // Closes the game as a player would, the result first if it shows: the
+    // game then quits through its exit path with its sound in play, and the
+    // sanitizer build's leak check runs at the end of it.
+    void expectCleanQuit()
+    {
+        if (const auto result = findWindow(display_, {.title = "Результат игры", .pid = game_->pid()}, 0s)) {
+            requestClose(display_, result->client);
+            ASSERT_TRUE(waitNotViewable(display_, result->client, kWindowTimeout)) << "the result did not close";
+        }
+        requestClose(display_, main_->window().client);
+        const auto status = game_->waitExit(kExitTimeout);
+        ASSERT_TRUE(status.has_value()) << "still running after its window was closed";
+        EXPECT_EQ(status->describe(), "exit code 0");
     }
 
     void TearDown() override
@@ -350,6 +367,7 @@ TEST_F(SoundTest, TonesFollowTheShowAndThePlayerAndCtrlMSilencesThem)
         SCOPED_TRACE(testing::Message() << "tone " << i + 1 << " of the first round");
         expectTileTone(tones[i].first, tones[i].second);
     }
+    expectCleanQuit();
 }
 
 TEST_F(SoundTest, HungServerHoldsUpNothing)
@@ -386,6 +404,8 @@ TEST_F(SoundTest, HungServerHoldsUpNothing)
     const std::vector<Clock::time_point> connections = hung.connections();
     ASSERT_FALSE(connections.empty()) << "the game never reached for the server";
     EXPECT_LT(connections.front(), *firstLight) << "the game reached for the server only after the show began";
+    // Quitting ends too, the server still silent.
+    expectCleanQuit();
 }
 
 } // namespace
