@@ -28,7 +28,7 @@ trap 'kill "$package_test" 2>/dev/null || true' EXIT
 # self-tests, and the benchmarks (they are not tests). The end-to-end tests of
 # the game run from the Release build once more, against the sanitizer
 # build's game.
-cmake -S "$root" -B "$root/build-sanitize" "${configure[@]}" -DOSTREL_SANITIZE=ON -DOSTREL_BUILD_BENCH=OFF
+cmake -S "$root" -B "$root/build-sanitize" "${configure[@]}" -DOSTREL_SANITIZE=ON -DOSTREL_BUILD_BENCH=OFF -DOSTREL_BUILD_TOOLS=OFF
 build_status=0
 cmake --build "$root/build-sanitize" || build_status=$?
 package_status=0
