@@ -180,6 +180,15 @@ protected:
         movePointer(display_, client.x + client.width / 2, client.y + client.height - 5);
     }
 
+    // Closes the main window as a player would; the game must then exit cleanly.
+    void expectCleanQuit()
+    {
+        requestClose(display_, main_->window().client);
+        const auto status = game_->waitExit(kExitTimeout);
+        ASSERT_TRUE(status.has_value()) << "still running after its window was closed";
+        EXPECT_EQ(status->describe(), "exit code 0");
+    }
+
     // The lit times seen since the last call.
     std::vector<Clock::duration> takeLitTimes() { return std::exchange(litTimes_, {}); }
 
@@ -236,10 +245,7 @@ TEST_F(GameTest, EasyGameByMouseToTheResultThenUnrealGameByKeys)
     std::cout << "median lit time: easy " << ms(medianOf(easyLit)) << " ms, unreal " << ms(medianOf(unrealLit))
               << " ms\n";
 
-    requestClose(display_, main_->window().client);
-    const auto status = game_->waitExit(kExitTimeout);
-    ASSERT_TRUE(status.has_value()) << "still running after its window was closed";
-    EXPECT_EQ(status->describe(), "exit code 0");
+    expectCleanQuit();
 }
 
 // The dialogs wear the game's own frame: the platform adds no decoration,
@@ -289,10 +295,7 @@ TEST_F(GameTest, NewGameDialogWearsItsOwnFrameAndIsDraggedAndClosedByIt)
     clickAt(display_, now.x + now.width - 14, now.y + 10);
     EXPECT_TRUE(waitNotViewable(display_, dialog.client, kWindowTimeout)) << "the close box did not close the dialog";
 
-    requestClose(display_, main_->window().client);
-    const auto status = game_->waitExit(kExitTimeout);
-    ASSERT_TRUE(status.has_value()) << "still running after its window was closed";
-    EXPECT_EQ(status->describe(), "exit code 0");
+    expectCleanQuit();
 }
 
 } // namespace
