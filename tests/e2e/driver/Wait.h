@@ -8,6 +8,12 @@ namespace ostrel::xdriver {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
+// A duration in whole milliseconds, for messages.
+inline long long ms(Clock::duration d)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
+}
+
 // Polls `ready` until it returns true or `timeout` has passed; the last poll
 // happens at or after the deadline, so a condition that comes true just in
 // time is still seen.

@@ -28,18 +28,10 @@ constexpr auto kWindowTimeout = 10s;
 constexpr auto kShowTimeout = 30s;
 constexpr auto kExitTimeout = 10s;
 
-// Keys of the tiles in their board layout: top row Q W E, bottom row A S D.
-constexpr KeySymbol kTileKeys[] = {XK_q, XK_w, XK_e, XK_a, XK_s, XK_d};
-
 Clock::duration medianOf(std::vector<Clock::duration> values)
 {
     std::sort(values.begin(), values.end());
     return values.empty() ? Clock::duration{} : values[values.size() / 2];
-}
-
-long long ms(Clock::duration d)
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
 }
 
 class GameTest : public ::testing::Test {

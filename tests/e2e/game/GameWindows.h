@@ -2,6 +2,8 @@
 
 #include "tests/e2e/driver/XDriver.h"
 
+#include <X11/keysym.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,9 @@ using xdriver::Connection;
 using xdriver::Process;
 using xdriver::Rect;
 using xdriver::WindowInfo;
+
+// The keys of the tiles 1..6 in their board layout: top row Q W E, bottom row A S D.
+inline constexpr xdriver::KeySymbol kTileKeys[] = {XK_q, XK_w, XK_e, XK_a, XK_s, XK_d};
 
 // The game's main window as a player finds it on screen.
 class MainWindowOnScreen {

@@ -46,7 +46,6 @@ constexpr auto kShowTimeout = 30s;
 // For the recording to reach a moment, or a sound to end: far longer than a
 // busy machine keeps the recorder behind the sink.
 constexpr auto kHearTimeout = 10s;
-constexpr KeySymbol kTileKeys[] = {XK_q, XK_w, XK_e, XK_a, XK_s, XK_d};
 constexpr int kRate = MonitorRecorder::kRate;
 // Louder than this is sound; the tones peak near 0.4.
 constexpr double kAudible = 0.01;
@@ -56,11 +55,6 @@ constexpr auto kGapFrames = static_cast<std::size_t>(ostrel::testing::kSilenceBe
 // it shows; the first window starts after the attack.
 constexpr std::size_t kPitchWindow = kRate / 10; // 100 ms
 constexpr std::size_t kAttackFrames = kRate / 100;
-
-long long ms(Clock::duration d)
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
-}
 
 // One sound of the recording, its frames and when the sink mixed its first
 // and last audible one.
