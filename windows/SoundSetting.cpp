@@ -1,7 +1,10 @@
 #include "windows/SoundSetting.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <cstdio>
 
 namespace ostrel {
 
@@ -17,12 +20,24 @@ QString settingsPath()
            QStringLiteral("/ostrel2/ostrel2.conf");
 }
 
+// A file with lines the parser cannot read still yields every line it could;
+// rewriting it would drop the others, so they are kept in a copy beside it.
+void keepUnreadableCopy(const QString& path)
+{
+    const QString copy = path + QStringLiteral(".unreadable");
+    QFile::remove(copy);
+    if (QFile::copy(path, copy))
+        std::fprintf(stderr, "ostrel2: the settings file had lines it could not read; they are kept in %s\n",
+                     qPrintable(copy));
+}
+
 } // namespace
 
 bool loadSoundEnabled()
 {
     const QSettings settings(settingsPath(), QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
+    // A FormatError still leaves every setting read before and after the bad line.
+    if (settings.status() == QSettings::AccessError)
         return true;
     // Only a plain "false" turns sound off: anything else is not a choice the game wrote.
     return settings.value(kKey).toString() != QLatin1String("false");
@@ -30,10 +45,13 @@ bool loadSoundEnabled()
 
 bool saveSoundEnabled(bool enabled)
 {
-    QSettings settings(settingsPath(), QSettings::IniFormat);
+    const QString path = settingsPath();
+    QSettings settings(path, QSettings::IniFormat);
+    if (settings.status() == QSettings::FormatError)
+        keepUnreadableCopy(path);
     settings.setValue(kKey, enabled);
     settings.sync();
-    // A garbled file reads as FormatError, yet sync() has rewritten it whole.
+    // A file that could not be fully read keeps its FormatError, yet sync() has rewritten it.
     return settings.status() != QSettings::AccessError;
 }
 

@@ -80,7 +80,7 @@ fail() {
     exit 125
 }
 
-command -v Xvfb >/dev/null || fail "Xvfb is not installed"
+command -v Xvfb >/dev/null || fail "Xvfb is not installed (Debian package xvfb)"
 
 # Xvfb writes the display number to fd 3 once it accepts connections.
 Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset \
@@ -124,7 +124,7 @@ wait_for_wm() {
 }
 
 if ((use_wm)); then
-    command -v openbox >/dev/null || fail "openbox is not installed"
+    command -v openbox >/dev/null || fail "openbox is not installed (Debian package openbox)"
     # A private config and cache home keeps parallel sessions from sharing
     # (or racing on) files under the user's home.
     mkdir -p "$session_dir/config" "$session_dir/cache"

@@ -11,6 +11,8 @@ control=$1 list=$2
 source "$(dirname "$0")/common.sh"
 
 declare -A not_for_building=(
+    [build-essential]="every package build has it"
+    [git]="the package test copies the tree's files as git lists them"
     [g++]="in build-essential, which every package build has"
     [dpkg-dev]="in build-essential, which every package build has"
     [debhelper]="named through debhelper-compat"

@@ -10,6 +10,7 @@ set -uo pipefail
 source_dir=$1 out=$2 id=$3 version=$4 session=$5 ready=$6 launch=$7
 source "$(dirname "$0")/common.sh"
 
+command -v git >/dev/null || { echo "FAIL: git is not installed (Debian package git); this test copies the tree's files as git lists them" >&2; exit 1; }
 rm -rf "$out"
 mkdir -p "$out/src"
 # The tree's own files, committed or not, but no build folders and nothing

@@ -11,8 +11,9 @@ set -euo pipefail
 (($# == 4)) || { echo "usage: atspi-session.sh PYTHON CLIENT.py PROGRAM TRANSCRIPT" >&2; exit 2; }
 python=$1 client=$2 program=$3 transcript=$4
 
-for tool in dbus-run-session /usr/libexec/at-spi-bus-launcher; do
-    command -v "$tool" >/dev/null || { echo "atspi-session: $tool is not installed" >&2; exit 125; }
+for need in dbus-run-session:dbus-daemon /usr/libexec/at-spi-bus-launcher:at-spi2-core; do
+    command -v "${need%%:*}" >/dev/null ||
+        { echo "atspi-session: ${need%%:*} is not installed (Debian package ${need##*:})" >&2; exit 125; }
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/ostrel-atspi.XXXXXX")
