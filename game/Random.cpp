@@ -6,10 +6,10 @@ namespace ostrel {
 
 int Random::draw(int range)
 {
-    seed_ = seed_ * 134775813u + 1u;
+    const std::uint32_t state = engine_();
     if (range <= 0)
         return 0;
-    const std::uint64_t product = std::uint64_t{seed_} * static_cast<std::uint32_t>(range);
+    const std::uint64_t product = std::uint64_t{state} * static_cast<std::uint32_t>(range);
     return static_cast<int>(product >> 32);
 }
 

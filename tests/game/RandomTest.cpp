@@ -11,7 +11,6 @@ namespace {
 struct Draw {
     int range;
     int value;
-    std::uint32_t seedAfter;
 };
 
 struct RandomCase {
@@ -29,22 +28,16 @@ class RandomReference : public ::testing::TestWithParam<RandomCase> {};
 TEST_P(RandomReference, MatchesIndependentlyComputedValues)
 {
     Random random(GetParam().seed);
-    for (const Draw& draw : GetParam().draws) {
+    for (const Draw& draw : GetParam().draws)
         EXPECT_EQ(random.draw(draw.range), draw.value) << "range " << draw.range;
-        EXPECT_EQ(random.seed(), draw.seedAfter);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomReference, ::testing::Values(
-    RandomCase{0x0, {{6, 0, 1u}, {6, 0, 134775814u}, {6, 5, 3698175007u}, {6, 1, 870078620u},
-                     {6, 1, 1172187917u}, {100, 67, 2884733762u}, {1, 0, 1368768587u},
-                     {2147483647, 347453115, 694906232u}}},
-    RandomCase{0x12345678, {{6, 4, 3411775577u}, {6, 2, 2046801342u}, {6, 5, 3651437751u},
-                            {6, 5, 4066177940u}, {6, 5, 3859354085u}, {100, 88, 3801050490u},
-                            {1, 0, 2635074403u}, {2147483647, 1696834167, 3393668336u}}},
-    RandomCase{0xFFFFFFFF, {{6, 5, 4160191484u}, {6, 1, 866343917u}, {6, 3, 2231304098u},
-                            {6, 0, 567969323u}, {6, 5, 3754609368u}, {100, 2, 105731641u},
-                            {1, 0, 2042630942u}, {2147483647, 2043014090, 4086028183u}}}));
+    RandomCase{0x0, {{6, 0}, {6, 0}, {6, 5}, {6, 1}, {6, 1}, {100, 67}, {1, 0}, {2147483647, 347453115}}},
+    RandomCase{0x12345678,
+               {{6, 4}, {6, 2}, {6, 5}, {6, 5}, {6, 5}, {100, 88}, {1, 0}, {2147483647, 1696834167}}},
+    RandomCase{0xFFFFFFFF,
+               {{6, 5}, {6, 1}, {6, 3}, {6, 0}, {6, 5}, {100, 2}, {1, 0}, {2147483647, 2043014090}}}));
 
 TEST(Random, ReseedRestartsTheSequence)
 {
