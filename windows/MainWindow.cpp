@@ -6,6 +6,7 @@
 #include "windows/GameEvents.h"
 #include "windows/HelpText.h"
 #include "windows/MainWindowAccessibility.h"
+#include "windows/QtScheduler.h"
 #include "windows/SoundControl.h"
 #include "windows/board/BoardPanel.h"
 #include "windows/board/TileKeys.h"
@@ -24,11 +25,25 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace ostrel {
 
-MainWindow::MainWindow(SeedSource seedSource)
+MainWindow::MainWindow()
+    : MainWindow(std::make_unique<QtScheduler>(), nullptr, std::make_unique<audio::PulseOutput>(), highResolutionSeed)
+{
+}
+
+MainWindow::MainWindow(Scheduler& scheduler, std::unique_ptr<audio::SoundOutput> sound, SeedSource seedSource)
+    : MainWindow(nullptr, &scheduler, std::move(sound), std::move(seedSource))
+{
+}
+
+MainWindow::MainWindow(std::unique_ptr<Scheduler> ownScheduler, Scheduler* scheduler,
+                       std::unique_ptr<audio::SoundOutput> sound, SeedSource seedSource)
     : QWidget(nullptr, WindowFrame::windowFlags())
+    , ownScheduler_(std::move(ownScheduler))
+    , scheduler_(scheduler ? *scheduler : *ownScheduler_)
 {
     installMainWindowAccessibility();
     setWindowTitle(QStringLiteral("Ostrel"));
@@ -39,7 +54,7 @@ MainWindow::MainWindow(SeedSource seedSource)
     setWindowIcon(assets::appIcon());
 
     client_ = createClient();
-    sound_ = new SoundControl(std::make_unique<audio::PulseOutput>(), this);
+    sound_ = new SoundControl(std::move(sound), this);
     createMenu();
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "audio/SoundOutput.h"
 #include "game/Game.h"
-#include "windows/QtScheduler.h"
 
 #include <QWidget>
 
@@ -28,7 +28,11 @@ class MainWindow final : public QWidget {
 public:
     static constexpr QSize kClientSize{602, 448};
 
-    explicit MainWindow(SeedSource seedSource = highResolutionSeed);
+    // The program's window: Qt's timers, the desktop's sound server, a seed from the clock.
+    MainWindow();
+    // A window that plays on the given clock, sound output and seeds, which
+    // outlive it; tests run the game on a virtual clock this way.
+    MainWindow(Scheduler& scheduler, std::unique_ptr<audio::SoundOutput> sound, SeedSource seedSource);
     ~MainWindow() override;
 
     const Game& game() const { return *game_; }
@@ -39,7 +43,6 @@ public:
     QWidget* clientArea() const { return client_; }
     NewGameDialog* newGameDialog() const { return newGame_; }
     ResultDialog* resultDialog() const { return result_; }
-    SoundControl* sound() const { return sound_; }
 
     // Places the window in the middle of the screen it is on, where the
     // platform lets a program place its windows (not on Wayland).
@@ -53,13 +56,17 @@ public slots:
     void openHelp();
 
 private:
+    MainWindow(std::unique_ptr<Scheduler> ownScheduler, Scheduler* scheduler,
+               std::unique_ptr<audio::SoundOutput> sound, SeedSource seedSource);
+
     void showResult(Outcome outcome);
     QWidget* createClient();
     void createMenu();
     void createTileKeys();
     void createDialogs();
 
-    QtScheduler scheduler_;
+    std::unique_ptr<Scheduler> ownScheduler_; // the program's own, where none is given
+    Scheduler& scheduler_;
     QMenuBar* menuBar_ = nullptr;
     QWidget* client_ = nullptr;
     BoardPanel* board_ = nullptr;

@@ -3,7 +3,9 @@
 // state, the press action, and where the focus goes when a dialog closes.
 // The events themselves are checked end to end over AT-SPI (tests/e2e/atspi).
 
+#include "support/SilentOutput.h"
 #include "windows/MainWindow.h"
+#include "windows/QtScheduler.h"
 #include "windows/board/BoardPanel.h"
 #include "windows/dialogs/NewGameDialog.h"
 #include "windows/dialogs/ResultDialog.h"
@@ -48,12 +50,14 @@ private slots:
     void focusReturnsToTheWindowWhenADialogCloses();
 
 private:
+    ostrel::QtScheduler scheduler_;
     std::unique_ptr<MainWindow> window_;
 };
 
 void AccessibilityTest::init()
 {
-    window_ = std::make_unique<MainWindow>([] { return 0x12345678u; });
+    window_ = std::make_unique<MainWindow>(scheduler_, std::make_unique<ostrel::testing::SilentOutput>(),
+                                           [] { return 0x12345678u; });
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }

@@ -1,4 +1,6 @@
+#include "support/SilentOutput.h"
 #include "windows/MainWindow.h"
+#include "windows/QtScheduler.h"
 #include "windows/GameEvents.h"
 #include "windows/board/BoardPanel.h"
 #include "windows/dialogs/NewGameDialog.h"
@@ -49,12 +51,14 @@ private:
     template <typename T>
     T* child() const;
 
+    ostrel::QtScheduler scheduler_;
     std::unique_ptr<MainWindow> window_;
 };
 
 void MainWindowTest::init()
 {
-    window_ = std::make_unique<MainWindow>([] { return 0x12345678u; });
+    window_ = std::make_unique<MainWindow>(scheduler_, std::make_unique<ostrel::testing::SilentOutput>(),
+                                           [] { return 0x12345678u; });
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
