@@ -25,12 +25,12 @@ public:
     TimePoint now() const override;
     std::unique_ptr<Alarm> createAlarm(std::function<void()> onFire) override;
 
-    // The monotonic clock itself, whatever callback is running.
-    TimePoint realNow() const;
-
 private:
     class QtAlarm;
     friend class QtAlarm;
+
+    // The monotonic clock itself, whatever callback is running.
+    TimePoint realNow() const;
 
     Millis maxCatchUp_;
     QElapsedTimer clock_;

@@ -2,6 +2,7 @@
 #include "windows/QtScheduler.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <thread>
@@ -34,12 +35,13 @@ struct Span {
     }
 };
 
+// Outside a tick the scheduler reports the real time itself.
 Span enable(const QtScheduler& scheduler, RoundTimer& timer)
 {
     Span span;
-    span.before = scheduler.realNow();
+    span.before = scheduler.now();
     timer.setEnabled(true);
-    span.after = scheduler.realNow();
+    span.after = scheduler.now();
     return span;
 }
 
@@ -56,6 +58,11 @@ private slots:
 
 void QtSchedulerTest::lateHandlerDoesNotDelayTheNextTimer()
 {
+    // The real time inside a tick, where the scheduler reports the nominal
+    // one: the same monotonic clock, started first, so that it never reads
+    // less than the scheduler's own.
+    QElapsedTimer realTime;
+    realTime.start();
     QtScheduler scheduler(kNoStall);
     RoundTimer first(scheduler, 20ms);
     RoundTimer second(scheduler, 30ms);
@@ -68,7 +75,7 @@ void QtSchedulerTest::lateHandlerDoesNotDelayTheNextTimer()
     });
     second.setHandler([&] {
         secondTick = scheduler.now();
-        secondReal = scheduler.realNow();
+        secondReal = Millis{realTime.elapsed()};
         second.setEnabled(false);
     });
     const Span enabled = enable(scheduler, first);
@@ -83,13 +90,12 @@ void QtSchedulerTest::stallRestartsTheRhythmFromNow()
 {
     QtScheduler scheduler;
     RoundTimer timer(scheduler, 10ms);
+    constexpr Millis stall = QtScheduler::kMaxCatchUp + 100ms;
     std::vector<TimePoint> nominal;
-    TimePoint afterStall{};
     timer.setHandler([&] {
         nominal.push_back(scheduler.now());
         if (nominal.size() == 1) {
-            std::this_thread::sleep_for(QtScheduler::kMaxCatchUp + 100ms);
-            afterStall = scheduler.realNow();
+            std::this_thread::sleep_for(stall);
         } else {
             timer.setEnabled(false);
         }
@@ -97,8 +103,11 @@ void QtSchedulerTest::stallRestartsTheRhythmFromNow()
     timer.setEnabled(true);
     QTRY_COMPARE_WITH_TIMEOUT(nominal.size(), std::size_t{2}, kWaitMs);
     // Not a burst of missed ticks at their old times: the second tick is
-    // reported at the moment it really came.
-    QVERIFY(nominal[1] >= afterStall);
+    // reported at the moment it really came, after the stall. The first came
+    // at most half a millisecond before its nominal time, and the readings
+    // are whole milliseconds.
+    QVERIFY2(nominal[1] - nominal[0] >= stall - 1ms,
+             qPrintable(QStringLiteral("%1 ms apart").arg((nominal[1] - nominal[0]).count())));
 }
 
 void QtSchedulerTest::timerEnabledOutsideATickCountsFromNow()
