@@ -27,7 +27,6 @@ public:
     void listenTo(const GameEvents& events);
 
     QAction* toggleAction() const { return toggle_; }
-    audio::SoundCues& cues() { return cues_; }
 
 private:
     void setEnabled(bool enabled);

@@ -1,3 +1,4 @@
+#include "windows/GameEvents.h"
 #include "windows/SoundControl.h"
 #include "windows/SoundSetting.h"
 
@@ -43,6 +44,8 @@ private:
     QByteArray savedText() const;
 
     std::unique_ptr<QTemporaryDir> config_;
+    // What the game would tell every control made here.
+    ostrel::GameEvents events_{nullptr};
     int plays_ = 0;
     int silences_ = 0;
 };
@@ -60,7 +63,9 @@ std::unique_ptr<SoundControl> SoundControlTest::makeControl()
     auto output = std::make_unique<CountingOutput>();
     output->plays = &plays_;
     output->silences = &silences_;
-    return std::make_unique<SoundControl>(std::move(output), nullptr);
+    auto control = std::make_unique<SoundControl>(std::move(output), nullptr);
+    control->listenTo(events_);
+    return control;
 }
 
 QByteArray SoundControlTest::savedText() const
@@ -77,7 +82,7 @@ void SoundControlTest::soundIsOnByDefault()
     QVERIFY(toggle->isCheckable());
     QVERIFY(toggle->isChecked());
     QCOMPARE(toggle->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
-    control->cues().pressCounted(3);
+    emit events_.pressCounted(3);
     QCOMPARE(plays_, 1);
     QVERIFY2(!QFile::exists(settingsFile()), "nothing is written before the player chooses");
 }
@@ -91,7 +96,7 @@ void SoundControlTest::choiceIsRememberedForTheNextRun()
 
     const auto next = makeControl();
     QVERIFY(!next->toggleAction()->isChecked());
-    next->cues().pressCounted(1);
+    emit events_.pressCounted(1);
     QCOMPARE(plays_, 0);
 
     next->toggleAction()->trigger();
@@ -101,12 +106,12 @@ void SoundControlTest::choiceIsRememberedForTheNextRun()
 void SoundControlTest::mutingEndsASoundAndSilencesLaterCues()
 {
     const auto control = makeControl();
-    control->cues().phaseChanged(ostrel::Phase::ShowLit, 2);
+    emit events_.phaseChanged(ostrel::Phase::ShowLit, 2);
     QCOMPARE(plays_, 1);
     control->toggleAction()->trigger();
     QCOMPARE(silences_, 1);
-    control->cues().phaseChanged(ostrel::Phase::ShowLit, 3);
-    control->cues().gameOver(ostrel::Outcome::Lost);
+    emit events_.phaseChanged(ostrel::Phase::ShowLit, 3);
+    emit events_.gameOver(ostrel::Outcome::Lost);
     QCOMPARE(plays_, 1);
 }
 
@@ -145,7 +150,7 @@ void SoundControlTest::badSettingsKeepTheDefault()
     QVERIFY(control->toggleAction()->isChecked());
     control->toggleAction()->setChecked(false);
     QVERIFY2(!control->toggleAction()->isChecked(), "the choice holds for this run");
-    control->cues().pressCounted(4);
+    emit events_.pressCounted(4);
     QCOMPARE(plays_, 0);
     if (savable)
         QVERIFY(savedText().contains("enabled=false"));
