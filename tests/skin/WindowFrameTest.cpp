@@ -20,7 +20,7 @@ struct FramedWindow {
     explicit FramedWindow(Kind kind = Kind::Main, QSize clientSize = {602, 448})
         : window(nullptr, WindowFrame::windowFlags())
     {
-        auto* client = new QWidget;
+        client = new QWidget;
         client->setFixedSize(clientSize);
         frame = new WindowFrame(kind, client, window);
         window.setWindowTitle(QStringLiteral("Ostrel"));
@@ -36,6 +36,7 @@ struct FramedWindow {
     }
 
     QWidget window;
+    QWidget* client;
     WindowFrame* frame;
 };
 
@@ -150,7 +151,7 @@ void WindowFrameTest::clientGetsExactlyItsSize()
     QFETCH(QPoint, clientAt);
     FramedWindow framed(kind, clientSize);
     QVERIFY(framed.showActive());
-    QCOMPARE(framed.frame->client()->geometry(), QRect(clientAt, clientSize));
+    QCOMPARE(framed.client->geometry(), QRect(clientAt, clientSize));
     QCOMPARE(framed.window.size(), clientSize + QSize(8, clientAt.y() + 4));
 }
 

@@ -26,8 +26,6 @@ public:
     // `window` is the top-level the frame fills.
     WindowFrame(Kind kind, QWidget* client, QWidget& window);
 
-    QWidget* client() const { return client_; }
-
     // Flags for the top-level of the main frame: no system decoration, but
     // still a normal window the window manager can minimize and close.
     static Qt::WindowFlags windowFlags();
