@@ -11,7 +11,6 @@ namespace ostrel::assets {
 inline constexpr char kBannerPath[] = ":/banner.png";
 inline constexpr char kLogoPath[] = ":/logo.jpg";
 inline constexpr char kPadPath[] = ":/pad.png";
-inline constexpr char kScalableIconPath[] = ":/icons/ostrel2.svg";
 
 // Face of tile 1..6, unlit (resting) or lit, e.g. ":/tiles/tile-1-unlit.png".
 QString tileFacePath(int tile, bool lit);

@@ -1,5 +1,6 @@
 // Decodes every embedded picture through Qt's image readers and checks it against what the
-// windows rely on: size, file encoding, where it is transparent, and the tiles' looks.
+// windows rely on: size, file encoding, where it is transparent, and the tiles' looks. The
+// scalable icon, which only the desktop installs, is read from the committed file.
 
 #include "assets/Artwork.h"
 
@@ -251,7 +252,7 @@ void ArtworkResourcesTest::appIconOffersEveryBulbSize()
 
 void ArtworkResourcesTest::scalableIconIsSquareSvg()
 {
-    QFile file(kScalableIconPath);
+    QFile file(QStringLiteral(OSTREL_SCALABLE_ICON));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QXmlStreamReader svg(&file);
     QVERIFY(svg.readNextStartElement());
