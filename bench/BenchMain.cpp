@@ -22,6 +22,7 @@
 #include "bench/UsageProbe.h"
 #include "audio/Phrase.h"
 #include "support/SilentSocket.h"
+#include "tests/e2e/program/GameOnDisplay.h"
 
 #include <X11/keysym.h>
 
@@ -36,6 +37,7 @@
 
 using namespace ostrel::bench;
 using namespace ostrel::xdriver;
+using ostrel::e2e::kTileKeys;
 using std::chrono::milliseconds;
 
 namespace {
@@ -63,8 +65,6 @@ constexpr Level kLevels[] = {
     {"Средний", milliseconds{200}, 3},
     {"Нереальный", milliseconds{100}, 5},
 };
-
-constexpr KeySymbol kTileKeys[] = {XK_q, XK_w, XK_e, XK_a, XK_s, XK_d};
 
 // Before the first tile lights (1000 ms + one interval), the dialog has long
 // gone and the enabled board rests dark.

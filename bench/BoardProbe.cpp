@@ -1,13 +1,10 @@
 #include "bench/BoardProbe.h"
 
+#include "tests/e2e/program/GameOnDisplay.h"
+
 namespace ostrel::bench {
 
 namespace {
-
-constexpr int kBorder = 4;
-constexpr int kClientWidth = 602;
-constexpr int kClientHeight = 448;
-constexpr int kTileSize = 200;
 
 // A lit orb is brighter by far more than this in some channel; anti-aliasing
 // and the skin's looks change a dark face by much less.
@@ -17,17 +14,14 @@ constexpr int kLitThreshold = 40;
 
 TilePoints tilePoints(const xdriver::Connection& display, xdriver::WindowId client)
 {
-    const auto content = xdriver::contentRect(display, client);
-    if (!content)
+    if (!xdriver::contentRect(display, client))
         throw xdriver::DriverError("the main window is gone");
-    if (content->width != kClientWidth + 2 * kBorder)
-        throw xdriver::DriverError("the main window is not 610 px wide");
-    const int left = content->x + kBorder;
-    const int top = content->y + content->height - kBorder - kClientHeight;
+    const e2e::MainWindowOnScreen window(display, client);
     TilePoints points;
-    for (int i = 0; i < 6; ++i)
-        points[static_cast<std::size_t>(i)] = {left + 1 + kTileSize * (i % 3) + kTileSize / 2,
-                                               top + 1 + kTileSize * (i / 3) + kTileSize / 2};
+    for (int i = 0; i < 6; ++i) {
+        const xdriver::Rect tile = window.tileArea(i + 1);
+        points[static_cast<std::size_t>(i)] = {tile.centerX(), tile.centerY()};
+    }
     return points;
 }
 

@@ -19,9 +19,7 @@ struct Point {
 // middle of its orb.
 using TilePoints = std::array<Point, 6>;
 
-// The tiles of the main window whose X window is `client`. The window is
-// frameless: a 4 px border on the left, right and bottom, so the 602 × 448
-// client area sits in the bottom middle of the content rectangle.
+// The tiles of the main window whose X window is `client`.
 TilePoints tilePoints(const xdriver::Connection& display, xdriver::WindowId client);
 
 // One change of a tile between dark and lit, as the screen showed it.

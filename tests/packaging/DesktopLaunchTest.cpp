@@ -10,7 +10,7 @@
 // Run inside x11-session.sh.
 
 #include "tests/e2e/driver/Properties.h"
-#include "tests/e2e/driver/XDriver.h"
+#include "tests/e2e/program/GameOnDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -26,15 +26,12 @@
 #include <vector>
 
 using namespace ostrel::xdriver;
+using ostrel::e2e::GameOnDisplay;
 
 namespace {
 
 std::filesystem::path g_entryPath;
 std::filesystem::path g_root;
-
-// Generous: this test runs beside a build that keeps every core busy.
-constexpr auto kMainWindowTimeout = 60s;
-constexpr auto kExitTimeout = 30s;
 
 // The keys of the [Desktop Entry] group; enough of the format for an entry
 // without continuation lines or escapes in the keys read here.
@@ -100,31 +97,15 @@ TEST(DesktopLaunch, EntryStartsTheInstalledProgramWhoseWindowMatchesTheEntry)
     argv.front() = (g_root / program.relative_path()).string();
 
     Connection display;
-    Process game = Process::launch(argv);
+    GameOnDisplay game(display, {.argv = argv});
 
-    std::optional<WindowInfo> window;
-    waitUntil(
-        [&] {
-            window = findWindow(display, {.title = "Ostrel", .pid = game.pid()});
-            return window.has_value() || !game.running();
-        },
-        kMainWindowTimeout, 50ms);
-    if (!game.running())
-        FAIL() << "the program ended before its main window appeared: " << game.waitExit(0ms)->describe();
-    ASSERT_TRUE(window.has_value()) << "no window titled \"Ostrel\" of process " << game.pid() << " within "
-                                    << kMainWindowTimeout.count() << " s; windows:\n"
-                                    << describeWindows(display);
-
-    const auto exe = std::filesystem::read_symlink("/proc/" + std::to_string(game.pid()) + "/exe");
+    const auto exe = std::filesystem::read_symlink("/proc/" + std::to_string(game.process().pid()) + "/exe");
     EXPECT_EQ(exe, std::filesystem::canonical(argv.front())) << "Exec started " << exe;
 
-    EXPECT_EQ(windowClass(display, window->client).value_or("(none)"), entry.at("StartupWMClass"))
+    EXPECT_EQ(windowClass(display, game.mainWindow().client).value_or("(none)"), entry.at("StartupWMClass"))
         << "the window class the program sets differs from the entry's StartupWMClass";
 
-    requestClose(display, window->client);
-    const auto status = game.waitExit(kExitTimeout);
-    ASSERT_TRUE(status.has_value()) << "still running " << kExitTimeout.count() << " s after the close request";
-    EXPECT_EQ(status->describe(), "exit code 0");
+    EXPECT_EQ(game.close().describe(), "exit code 0");
 }
 
 } // namespace

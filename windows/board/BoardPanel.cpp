@@ -35,7 +35,7 @@ BoardPanel::BoardPanel(QWidget* parent) : QWidget(parent)
     setAccessibleName(QStringLiteral("Игровое поле"));
     for (int i = 0; i < kTileCount; ++i) {
         auto* tile = new TileButton(i + 1, this);
-        tile->move(1 + 200 * (i % 3), 1 + 200 * (i / 3));
+        tile->move(1 + TileButton::kSize * (i % 3), 1 + TileButton::kSize * (i / 3));
         connect(tile, &TileButton::clicked, this, [this, number = i + 1] { emit tileClicked(number); });
         tiles_[static_cast<std::size_t>(i)] = tile;
     }

@@ -11,12 +11,6 @@
 
 namespace ostrel {
 
-namespace {
-
-constexpr int kTileSize = 200;
-
-} // namespace
-
 QString tileColourName(int number)
 {
     static const std::array<QString, 6> names{
@@ -29,7 +23,7 @@ QString tileColourName(int number)
 TileButton::TileButton(int number, QWidget* parent) : QAbstractButton(parent), number_(number)
 {
     AccessibleTile::install();
-    setFixedSize(kTileSize, kTileSize);
+    setFixedSize(kSize, kSize);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
     setAccessibleName(tileColourName(number));
@@ -37,7 +31,7 @@ TileButton::TileButton(int number, QWidget* parent) : QAbstractButton(parent), n
 
 QSize TileButton::sizeHint() const
 {
-    return {kTileSize, kTileSize};
+    return {kSize, kSize};
 }
 
 void TileButton::setFace(Face face)

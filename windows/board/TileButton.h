@@ -15,6 +15,8 @@ class TileButton final : public QAbstractButton, public TileView {
     Q_OBJECT
 
 public:
+    static constexpr int kSize = 200; // square
+
     // number: 1..6, which picks the orb's colour.
     TileButton(int number, QWidget* parent);
 

@@ -1,5 +1,7 @@
 #include "tests/e2e/game/BoardWatcher.h"
 
+#include "windows/board/TileButton.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -79,8 +81,8 @@ BoardWatcher::BoardWatcher(const Connection& display, const MainWindowOnScreen& 
         }
     }
     for (int tile = 0; tile < 6; ++tile) {
-        const int cx = (tile % 3) * MainWindowOnScreen::kTileSize + MainWindowOnScreen::kTileSize / 2;
-        const int cy = (tile / 3) * MainWindowOnScreen::kTileSize + MainWindowOnScreen::kTileSize / 2;
+        const int cx = (tile % 3) * TileButton::kSize + TileButton::kSize / 2;
+        const int cy = (tile / 3) * TileButton::kSize + TileButton::kSize / 2;
         for (const auto& [dx, dy] : offsets_)
             points_.emplace_back(cx + dx, cy + dy);
     }
@@ -90,7 +92,7 @@ BoardFrame BoardWatcher::look()
 {
     BoardFrame frame;
     const Rect first = main_.tileArea(1);
-    const Rect board{first.x, first.y, 3 * MainWindowOnScreen::kTileSize, 2 * MainWindowOnScreen::kTileSize};
+    const Rect board{first.x, first.y, 3 * TileButton::kSize, 2 * TileButton::kSize};
     // One request for the whole board, so all six tiles come from one moment.
     const std::vector<Rgb> sampled = screen_.pointsOf(board, points_);
     frame.when = Clock::now();

@@ -6,9 +6,10 @@
 //   e2e_game PATH/TO/ostrel2     (inside x11-session.sh)
 
 #include "tests/e2e/game/BoardWatcher.h"
-#include "tests/e2e/game/GameWindows.h"
 #include "tests/e2e/game/ResultOnScreen.h"
-#include "tests/e2e/program/ProgramUnderTest.h"
+#include "tests/e2e/program/GameOnDisplay.h"
+#include "windows/dialogs/NewGameDialog.h"
+#include "windows/skin/WindowFrame.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -21,12 +22,10 @@ using namespace ostrel::e2e;
 
 namespace {
 
-constexpr auto kMainWindowTimeout = 15s; // the splash takes two of them
 constexpr auto kWindowTimeout = 10s;
 // A round shows at most six tiles here, about 8 s at the slowest pace;
 // the rest is room for a loaded machine.
 constexpr auto kShowTimeout = 30s;
-constexpr auto kExitTimeout = 10s;
 
 Clock::duration medianOf(std::vector<Clock::duration> values)
 {
@@ -38,33 +37,17 @@ class GameTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        game_.emplace(Process::launch({programUnderTest()}));
-        std::string why;
-        auto window = waitForMainWindow(display_, *game_, kMainWindowTimeout, why);
-        ASSERT_TRUE(window.has_value()) << why;
-        main_.emplace(display_, *window);
+        game_.emplace(display_);
+        main_.emplace(game_->onScreen());
         watcher_.emplace(display_, *main_);
-        ASSERT_TRUE(waitFocused(display_, main_->window(), kWindowTimeout)) << describeWindows(display_);
-    }
-
-    WindowInfo waitForDialog(const std::string& title)
-    {
-        auto dialog = findWindow(display_, {.title = title, .pid = game_->pid()}, kWindowTimeout);
-        if (!dialog) {
-            ADD_FAILURE() << "no \"" << title << "\" window appeared:\n" << describeWindows(display_);
-            return {};
-        }
-        EXPECT_TRUE(waitFocused(display_, *dialog, kWindowTimeout)) << title << " did not get the focus";
-        return *dialog;
     }
 
     // Ctrl+N, then `downs` presses of the down arrow and Enter in the dialog.
     void startNewGame(int downs)
     {
-        ASSERT_TRUE(waitFocused(display_, main_->window(), kWindowTimeout));
+        ASSERT_TRUE(game_->waitFocused(game_->mainWindow()));
         pressKey(display_, XK_n, Control);
-        const WindowInfo dialog = waitForDialog("Новая игра");
-        ASSERT_NE(dialog.client, 0u);
+        const WindowInfo dialog = game_->waitForDialog(kNewGameTitle);
         for (int i = 0; i < downs; ++i)
             pressKey(display_, XK_Down);
         pressKey(display_, XK_Return);
@@ -115,8 +98,7 @@ protected:
         using Look = ResultOnScreen::Look;
         constexpr int kTries = 3;
         for (int attempt = 1; attempt <= kTries; ++attempt) {
-            const WindowInfo dialog = waitForDialog("Результат игры");
-            ASSERT_NE(dialog.client, 0u);
+            const WindowInfo dialog = game_->waitForDialog(kResultTitle);
             const ResultOnScreen result(display_, dialog);
             // Every paint the opening asked for is on screen once this
             // repaint is, so the next one is the game's answer to the Enter.
@@ -173,19 +155,13 @@ protected:
     }
 
     // Closes the main window as a player would; the game must then exit cleanly.
-    void expectCleanQuit()
-    {
-        requestClose(display_, main_->window().client);
-        const auto status = game_->waitExit(kExitTimeout);
-        ASSERT_TRUE(status.has_value()) << "still running after its window was closed";
-        EXPECT_EQ(status->describe(), "exit code 0");
-    }
+    void expectCleanQuit() { EXPECT_EQ(game_->close().describe(), "exit code 0"); }
 
     // The lit times seen since the last call.
     std::vector<Clock::duration> takeLitTimes() { return std::exchange(litTimes_, {}); }
 
     Connection display_;
-    std::optional<Process> game_;
+    std::optional<GameOnDisplay> game_;
     std::optional<MainWindowOnScreen> main_;
     std::optional<BoardWatcher> watcher_;
     std::vector<Clock::duration> litTimes_;
@@ -221,7 +197,7 @@ TEST_F(GameTest, EasyGameByMouseToTheResultThenUnrealGameByKeys)
 
     // The choice is remembered, so two steps down reach the unreal row.
     ASSERT_NO_FATAL_FAILURE(startNewGame(2));
-    ASSERT_TRUE(waitFocused(display_, main_->window(), kWindowTimeout));
+    ASSERT_TRUE(game_->waitFocused(game_->mainWindow()));
     const std::vector<int> unreal = expectShow(5);
     ASSERT_EQ(unreal.size(), 5u);
     for (int tile : unreal)
@@ -245,17 +221,19 @@ TEST_F(GameTest, EasyGameByMouseToTheResultThenUnrealGameByKeys)
 // drags the dialog through the window manager, and the close box closes it.
 TEST_F(GameTest, NewGameDialogWearsItsOwnFrameAndIsDraggedAndClosedByIt)
 {
-    // The tool frame around the dialog's 138 x 128 client: 4 px borders, a 20 px title bar.
-    constexpr int kBorder = 4, kTitleBar = 20, kClientWidth = 138, kClientHeight = 128;
+    using ostrel::WindowFrame;
+    constexpr int kBorder = WindowFrame::kBorder;
+    constexpr int kTitleBar = WindowFrame::titleBarHeight(WindowFrame::Kind::Tool);
+    constexpr int kClientWidth = ostrel::NewGameDialog::kClientSize.width();
+    constexpr int kClientHeight = ostrel::NewGameDialog::kClientSize.height();
     pressKey(display_, XK_n, Control);
-    const WindowInfo dialog = waitForDialog("Новая игра");
-    ASSERT_NE(dialog.client, 0u);
+    const WindowInfo dialog = game_->waitForDialog(kNewGameTitle);
 
     const Rect window = contentRect(display_, dialog.client).value_or(Rect{});
     EXPECT_EQ(frameRect(display_, dialog.client), window) << "the window manager decorated the dialog";
     EXPECT_EQ(window.width, kClientWidth + 2 * kBorder);
     EXPECT_EQ(window.height, kClientHeight + kTitleBar + kBorder);
-    const Rect game = contentRect(display_, main_->window().client).value_or(Rect{});
+    const Rect game = contentRect(display_, game_->mainWindow().client).value_or(Rect{});
     EXPECT_EQ(window.x + kBorder + (kClientWidth - 1) / 2, game.x + (game.width - 1) / 2);
     EXPECT_EQ(window.y + kTitleBar + (kClientHeight - 1) / 2, game.y + (game.height - 1) / 2);
 

@@ -1,14 +1,16 @@
 #include "tests/e2e/game/ResultOnScreen.h"
 
+#include "windows/skin/WindowFrame.h"
+
 namespace ostrel::e2e {
 
 using namespace xdriver;
 
 namespace {
 
-// Where the tool frame puts the client area: 4 px border, 20 px title bar;
-// in it "OK" at (155, 80) above "Попробовать ещё" at (155, 112), 174 x 25 each.
-constexpr int kClientX = 4, kClientY = 20;
+// Where the tool frame puts the client area; in it "OK" at (155, 80) above "Попробовать ещё" at (155, 112), 174 x 25 each.
+constexpr int kClientX = WindowFrame::kBorder;
+constexpr int kClientY = WindowFrame::titleBarHeight(WindowFrame::Kind::Tool);
 constexpr Rect kButtons{155, 80, 174, 57};
 // The caption of the lower button, inside its bevel.
 constexpr Rect kRestartLabel{159, 116, 166, 17};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/e2e/game/GameWindows.h"
+#include "tests/e2e/program/GameOnDisplay.h"
 
 namespace ostrel::e2e {
 

@@ -5,17 +5,6 @@
 
 #include <iostream>
 
-namespace {
-
-std::string g_program;
-
-} // namespace
-
-const std::string& ostrel::e2e::programUnderTest()
-{
-    return g_program;
-}
-
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
@@ -23,6 +12,6 @@ int main(int argc, char** argv)
         std::cerr << "usage: " << argv[0] << " [gtest options] PATH/TO/ostrel2\n";
         return 2;
     }
-    g_program = argv[1];
+    ostrel::e2e::setProgramUnderTest(argv[1]);
     return RUN_ALL_TESTS();
 }

@@ -17,8 +17,7 @@
 #include "support/Sounds.h"
 #include "support/Spectrum.h"
 #include "tests/e2e/game/BoardWatcher.h"
-#include "tests/e2e/game/GameWindows.h"
-#include "tests/e2e/program/ProgramUnderTest.h"
+#include "tests/e2e/program/GameOnDisplay.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -40,8 +39,6 @@ using ostrel::testing::SilentSocket;
 namespace {
 
 constexpr auto kWindowTimeout = 15s;
-// Exit includes the sanitizer build's leak check.
-constexpr auto kExitTimeout = 30s;
 constexpr auto kShowTimeout = 30s;
 // For the recording to reach a moment, or a sound to end: far longer than a
 // busy machine keeps the recorder behind the sink.
@@ -145,34 +142,19 @@ protected:
     void launch(Process::Environment environment)
     {
         environment.emplace_back("XDG_CONFIG_HOME", (folder_ / "config").string());
-        game_.emplace(Process::launch({programUnderTest()}, environment));
-        std::string why;
-        auto window = waitForMainWindow(display_, *game_, kWindowTimeout, why);
-        ASSERT_TRUE(window.has_value()) << why;
-        main_.emplace(display_, *window);
+        game_.emplace(display_, GameOptions{.environment = environment});
+        main_.emplace(game_->onScreen());
         watcher_.emplace(display_, *main_);
-        ASSERT_TRUE(waitFocused(display_, main_->window(), kWindowTimeout));
     }
 
     // Closes the game as a player would, the result first if it shows: the
     // game then quits through its exit path with its sound in play, and the
     // sanitizer build's leak check runs at the end of it.
-    void expectCleanQuit()
-    {
-        if (const auto result = findWindow(display_, {.title = "Результат игры", .pid = game_->pid()}, 0s)) {
-            requestClose(display_, result->client);
-            ASSERT_TRUE(waitNotViewable(display_, result->client, kWindowTimeout)) << "the result did not close";
-        }
-        requestClose(display_, main_->window().client);
-        const auto status = game_->waitExit(kExitTimeout);
-        ASSERT_TRUE(status.has_value()) << "still running after its window was closed";
-        EXPECT_EQ(status->describe(), "exit code 0");
-    }
+    void expectCleanQuit() { EXPECT_EQ(game_->close().describe(), "exit code 0"); }
 
     void TearDown() override
     {
-        if (game_ && game_->running())
-            game_->kill();
+        game_.reset();
         recorder_.reset();
         server_.reset();
         std::filesystem::remove_all(folder_);
@@ -182,11 +164,10 @@ protected:
     Clock::time_point startEasyGame()
     {
         pressKey(display_, XK_n, Control);
-        auto dialog = findWindow(display_, {.title = "Новая игра", .pid = game_->pid()}, kWindowTimeout);
-        EXPECT_TRUE(dialog.has_value() && waitFocused(display_, *dialog, kWindowTimeout));
+        const WindowInfo dialog = game_->waitForDialog(kNewGameTitle);
         const Clock::time_point started = Clock::now();
         pressKey(display_, XK_Return); // Лёгкий is the default
-        EXPECT_TRUE(dialog && waitNotViewable(display_, dialog->client, kWindowTimeout));
+        EXPECT_TRUE(waitNotViewable(display_, dialog.client, kWindowTimeout));
         return started;
     }
 
@@ -249,7 +230,7 @@ protected:
     std::optional<PrivateSoundServer> server_;
     std::optional<MonitorRecorder> recorder_;
     Connection display_;
-    std::optional<Process> game_;
+    std::optional<GameOnDisplay> game_;
     std::optional<MainWindowOnScreen> main_;
     std::optional<BoardWatcher> watcher_;
 };
@@ -354,7 +335,7 @@ TEST_F(SoundTest, TonesFollowTheShowAndThePlayerAndCtrlMSilencesThem)
     EXPECT_FALSE(pitches.empty());
     for (const double pitch : pitches)
         EXPECT_LT(pitch, tileFrequency(1) / 2);
-    EXPECT_TRUE(findWindow(display_, {.title = "Результат игры", .pid = game_->pid()}, kWindowTimeout).has_value());
+    EXPECT_TRUE(findWindow(display_, {.title = kResultTitle, .pid = game_->process().pid()}, kWindowTimeout).has_value());
 
     // The shown tiles' tones, then the presses'.
     for (std::size_t i = 0; i < tones.size(); ++i) {
@@ -392,7 +373,7 @@ TEST_F(SoundTest, HungServerHoldsUpNothing)
     // The last presses counted: the next round begins.
     EXPECT_TRUE(waitUntil([&] { return litNow().first > 0; }, roundStart + kFirstLight + kSlack - Clock::now(), 2ms))
         << "no next round";
-    EXPECT_TRUE(game_->running());
+    EXPECT_TRUE(game_->process().running());
     // All of it while the game's connection sat unanswered: it was made in
     // the first round's pause.
     const std::vector<Clock::time_point> connections = hung.connections();

@@ -9,8 +9,7 @@
 //   OSTREL_STRESS_SEED=n      replays one run (the seed is printed on failure)
 //   OSTREL_STRESS_SECONDS=s   length of the random part, 60 by default
 
-#include "tests/e2e/game/GameWindows.h"
-#include "tests/e2e/program/ProgramUnderTest.h"
+#include "tests/e2e/program/GameOnDisplay.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -32,7 +31,6 @@ using namespace ostrel::e2e;
 namespace {
 
 constexpr std::uint64_t kDefaultSeed = 20240611;
-constexpr auto kMainWindowTimeout = 15s;
 // How long the program may take to react before it counts as hung. Far
 // beyond anything a working program needs, even on a loaded machine; a hang
 // is not a matter of degree.
@@ -100,7 +98,7 @@ public:
         std::cout << "seed " << seed_ << '\n';
         try {
             launch();
-            const bool memoryBounded = !runsAddressSanitizer(game_->pid());
+            const bool memoryBounded = !runsAddressSanitizer(game_->process().pid());
             warmUp();
             const long warmKiB = residentKiB();
             std::cout << "resident after warm-up: " << warmKiB << " KiB\n";
@@ -121,6 +119,8 @@ public:
             closeProgram();
         } catch (const Failure& failure) {
             ADD_FAILURE() << failure.what();
+        } catch (const DriverError& error) {
+            ADD_FAILURE() << describeFailure(error.what());
         }
     }
 
@@ -128,14 +128,9 @@ private:
     void launch()
     {
         // A click on the About box's link must not start a real browser.
-        game_.emplace(Process::launch({programUnderTest()}, {{"BROWSER", "true"}}));
-        std::string why;
-        auto window = waitForMainWindow(display_, *game_, kMainWindowTimeout, why);
-        if (!window)
-            fail(why);
-        main_.emplace(display_, *window);
-        if (!waitFocused(display_, main_->window(), kAnswerTimeout))
-            fail("the main window never got the focus");
+        game_.reset();
+        game_.emplace(display_, GameOptions{.environment = {{"BROWSER", "true"}}});
+        main_.emplace(game_->onScreen());
     }
 
     // Every window once, and a game started, so that what the program
@@ -214,7 +209,7 @@ private:
 
     void clickOnDialog()
     {
-        const auto modals = visibleModals(display_, game_->pid());
+        const auto modals = game_->visibleDialogs();
         if (modals.empty()) {
             clickOnBoard();
             return;
@@ -235,7 +230,7 @@ private:
     void altF4OnDialog()
     {
         const WindowId active = activeWindow(display_);
-        for (const WindowInfo& dialog : visibleModals(display_, game_->pid())) {
+        for (const WindowInfo& dialog : game_->visibleDialogs()) {
             if (dialog.client == active || dialog.frame == active) {
                 log("Alt+F4 on \"" + dialog.title + "\"");
                 pressKey(display_, XK_F4, Alt);
@@ -247,7 +242,7 @@ private:
 
     void closeDialogThroughManager()
     {
-        const auto modals = visibleModals(display_, game_->pid());
+        const auto modals = game_->visibleDialogs();
         if (modals.empty())
             return;
         log("close box of \"" + modals.back().title + "\"");
@@ -301,7 +296,7 @@ private:
         log("menu " + what);
         clickAt(display_, bar.x + (menu == 0 ? 20 : 65), bar.centerY());
         std::vector<WindowInfo> open;
-        const auto timeout = visibleModals(display_, game_->pid()).empty() ? patience : 0s;
+        const auto timeout = game_->visibleDialogs().empty() ? patience : 0s;
         if (!waitUntil([&] { return !(open = popups()).empty(); }, timeout))
             return false;
         if (menu == 0 && gameMenu_.width == 0) {
@@ -318,7 +313,7 @@ private:
     {
         std::vector<WindowInfo> open;
         for (const WindowInfo& window : windows) {
-            if (window.viewable && window.overrideRedirect && window.pid == game_->pid())
+            if (window.viewable && window.overrideRedirect && window.pid == game_->process().pid())
                 open.push_back(window);
         }
         return open;
@@ -359,8 +354,8 @@ private:
 
     void checkInvariants()
     {
-        if (!game_->running()) {
-            const ExitStatus status = *game_->waitExit(0ms);
+        if (!game_->process().running()) {
+            const ExitStatus status = *game_->process().waitExit(0ms);
             if (status.succeeded() && recentlyPressedAltF4()) {
                 std::cout << "Alt+F4 reached the main window after its dialog had closed; relaunching\n";
                 ++relaunches_;
@@ -370,7 +365,7 @@ private:
             fail("the program ended: " + status.describe());
         }
         const auto windows = listTopLevelWindows(display_);
-        const auto modals = visibleModals(windows, game_->pid());
+        const auto modals = game_->visibleDialogs(windows);
         if (modals.size() > 1)
             fail(std::to_string(modals.size()) + " modal windows visible at once");
         for (const WindowInfo& modal : modals)
@@ -397,17 +392,17 @@ private:
         settle();
         checkInvariants(); // a late Alt+F4 may have ended the program as a user would expect
         closePopups();
-        const auto modals = visibleModals(display_, game_->pid());
+        const auto modals = game_->visibleDialogs();
         for (const WindowInfo& dialog : modals)
             requestClose(display_, dialog.client);
         for (const WindowInfo& dialog : modals) {
             if (!waitNotViewable(display_, dialog.client, kAnswerTimeout))
                 fail("\"" + dialog.title + "\" did not close through its close box");
         }
-        if (!waitFocused(display_, main_->window(), kAnswerTimeout))
+        if (!game_->waitFocused(game_->mainWindow(), kAnswerTimeout))
             fail("the main window did not get the focus back");
         pressKey(display_, XK_n, Control);
-        auto dialog = findWindow(display_, {.title = "Новая игра", .pid = game_->pid()}, kAnswerTimeout);
+        auto dialog = findWindow(display_, {.title = kNewGameTitle, .pid = game_->process().pid()}, kAnswerTimeout);
         if (!dialog)
             fail("Ctrl+N did not open the New game dialog");
         requestClose(display_, dialog->client);
@@ -415,39 +410,20 @@ private:
             fail("the New game dialog did not close");
     }
 
-    // Returns once the window manager and the program have handled every
-    // event sent so far, and the manager has shown every window the program
-    // opened in answer; after that no dialog opens unless the probe asks.
-    // A click reaches the program through the manager (it focuses on a
-    // press), and a window the program opens reaches the screen through it,
-    // so the round trips go manager, program, manager. The program's is
-    // through its painting: of the main window's bottom left corner, which
-    // no dialog or menu covers but one of its own.
-    void settle()
-    {
-        if (!windowManagerRoundTrip(display_, kAnswerTimeout))
-            fail("the window manager did not answer");
-        const Rect window = contentRect(display_, main_->window().client).value_or(Rect{});
-        if (!repaintRoundTrip(display_, {window.x, window.y + window.height - 4, 4, 4}, kAnswerTimeout))
-            fail("the program did not repaint its window: it has stopped answering");
-        if (!windowManagerRoundTrip(display_, kAnswerTimeout))
-            fail("the window manager did not answer");
-    }
+    // After this no dialog opens unless the probe asks.
+    void settle() { game_->settle(); }
 
     long residentKiB()
     {
-        const auto usage = readProcessUsage(game_->pid());
+        const auto usage = readProcessUsage(game_->process().pid());
         return usage ? usage->residentKiB : 0;
     }
 
     void closeProgram()
     {
-        requestClose(display_, main_->window().client);
-        const auto status = game_->waitExit(kAnswerTimeout);
-        if (!status)
-            fail("still running after its main window was closed");
-        else if (!status->succeeded())
-            fail("closing the main window ended the program with " + status->describe());
+        const ExitStatus status = game_->close();
+        if (!status.succeeded())
+            fail("closing the main window ended the program with " + status.describe());
     }
 
     int pick(std::size_t bound) { return static_cast<int>(std::uniform_int_distribution<std::size_t>(0, bound - 1)(random_)); }
@@ -464,7 +440,9 @@ private:
     };
 
     // Ends the run with the seed and the events that led here.
-    [[noreturn]] void fail(const std::string& what)
+    [[noreturn]] void fail(const std::string& what) { throw Failure(describeFailure(what)); }
+
+    std::string describeFailure(const std::string& what) const
     {
         std::ostringstream out;
         out << what << "\nseed " << seed_ << " (OSTREL_STRESS_SEED=" << seed_ << " replays it), after " << events_
@@ -472,13 +450,13 @@ private:
         for (const std::string& event : eventLog_)
             out << "  " << event << '\n';
         out << "windows:\n" << describeWindows(display_);
-        throw Failure(out.str());
+        return out.str();
     }
 
     const std::uint64_t seed_;
     std::mt19937_64 random_;
     Connection display_;
-    std::optional<Process> game_;
+    std::optional<GameOnDisplay> game_;
     std::optional<MainWindowOnScreen> main_;
     std::deque<std::string> eventLog_;
     Rect gameMenu_; // where the Игра menu opens, from the client area's corner

@@ -7,7 +7,7 @@
 
 #include "tests/e2e/driver/Properties.h"
 #include "tests/e2e/driver/XDriver.h"
-#include "tests/e2e/program/ProgramUnderTest.h"
+#include "tests/e2e/program/GameOnDisplay.h"
 #include "tests/e2e/wayland/ProtocolLog.h"
 #include "tests/e2e/wayland/Weston.h"
 
@@ -72,7 +72,7 @@ public:
         // those of the objects it keeps to the end and its suppression applies.
         if (const char* leakOptions = std::getenv("LSAN_OPTIONS"))
             environment.emplace_back("LSAN_OPTIONS", std::string(leakOptions) + ":fast_unwind_on_malloc=0");
-        game_ = Process::launch({programUnderTest()}, environment, errorFile());
+        game_ = launchGame({.environment = environment, .errorFile = errorFile()});
     }
 
     // Polls the log until `ready` holds; false when time ran out or the game
@@ -367,16 +367,14 @@ TEST(Wayland, ImpliedButUnreachableFallsBackToXQuietly)
     std::string runtime = (std::filesystem::temp_directory_path() / "ostrel-no-compositor.XXXXXX").string();
     ASSERT_TRUE(mkdtemp(runtime.data()));
     const std::string errorFile = runtime + "/game.stderr";
-    Process game = Process::launch({programUnderTest()},
-                                   {{"XDG_SESSION_TYPE", "wayland"}, {"XDG_RUNTIME_DIR", runtime},
-                                    {"WAYLAND_DISPLAY", "wayland-0"}, {"QT_QPA_PLATFORM", ""}},
-                                   errorFile);
-    const auto window = findWindow(display, {.title = "Ostrel", .pid = game.pid()}, kWindowTimeout);
-    ASSERT_TRUE(window) << "no main window on X: " << readFile(errorFile);
-    requestClose(display, window->client);
-    const auto status = game.waitExit(kExitTimeout);
-    ASSERT_TRUE(status);
-    EXPECT_TRUE(status->succeeded()) << status->describe();
+    {
+        GameOnDisplay game(display, {.environment = {{"XDG_SESSION_TYPE", "wayland"},
+                                                     {"XDG_RUNTIME_DIR", runtime},
+                                                     {"WAYLAND_DISPLAY", "wayland-0"},
+                                                     {"QT_QPA_PLATFORM", ""}},
+                                     .errorFile = errorFile});
+        EXPECT_EQ(game.close().describe(), "exit code 0");
+    }
     EXPECT_EQ(readFile(errorFile), "");
     std::filesystem::remove_all(runtime);
 }
@@ -386,7 +384,7 @@ TEST(Wayland, ImpliedButUnreachableFallsBackToXQuietly)
 TEST(Wayland, BannerOnXAsksForNoFrame)
 {
     Connection display;
-    Process game = Process::launch({programUnderTest()}, {{"QT_QPA_PLATFORM", "xcb"}});
+    Process game = launchGame({.environment = {{"QT_QPA_PLATFORM", "xcb"}}});
     const auto banner = findWindow(display, {.title = "Ostrel 2", .pid = game.pid()}, kWindowTimeout);
     ASSERT_TRUE(banner) << "no banner on X";
     const AtomId hints = display.atom("_MOTIF_WM_HINTS");
