@@ -2,12 +2,9 @@
 
 #include <pulse/context.h>
 #include <pulse/error.h>
-#include <pulse/mainloop.h>
 #include <pulse/stream.h>
+#include <pulse/thread-mainloop.h>
 #include <pulse/timeval.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -48,15 +45,13 @@ PulseOutput::PulseOutput(Hooks hooks) : hooks_(std::move(hooks))
 
 PulseOutput::~PulseOutput()
 {
-    post(Quit{});
-    if (thread_.joinable())
-        thread_.join();
-    if (loop_)
-        pa_mainloop_free(loop_);
-    if (wakeRead_ >= 0) {
-        ::close(wakeRead_);
-        ::close(wakeWrite_);
-    }
+    if (!loop_)
+        return;
+    // With the loop's thread gone, no callback can come while the
+    // connection is torn down here.
+    pa_threaded_mainloop_stop(loop_);
+    disconnect();
+    pa_threaded_mainloop_free(loop_);
 }
 
 void PulseOutput::prepare()
@@ -81,57 +76,47 @@ void PulseOutput::silence()
 
 void PulseOutput::post(Command command)
 {
-    const std::lock_guard lock(mutex_);
     if (!loop_) {
         // Nothing to end or stop before the first cue: a game that never
         // sounds never starts a thread.
         if (!std::holds_alternative<Prepare>(command) && !std::holds_alternative<Cue>(command))
             return;
-        int fds[2];
-        if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0)
+        loop_ = pa_threaded_mainloop_new();
+        if (!loop_)
             return;
-        wakeRead_ = fds[0];
-        wakeWrite_ = fds[1];
-        loop_ = pa_mainloop_new();
-        pa_mainloop_api* api = pa_mainloop_get_api(loop_);
-        wake_ = api->io_new(api, wakeRead_, PA_IO_EVENT_INPUT, onWakeUp, this);
-        thread_ = std::thread([this] { pa_mainloop_run(loop_, nullptr); });
+        pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
+        posted_ = api->defer_new(api, onPosted, this);
+        api->defer_enable(posted_, 0);
+        if (pa_threaded_mainloop_start(loop_) < 0) {
+            pa_threaded_mainloop_free(loop_);
+            loop_ = nullptr;
+            return;
+        }
     }
+    // The loop's thread holds the lock only while it runs a callback, never
+    // while it waits on the server.
+    pa_threaded_mainloop_lock(loop_);
     commands_.push_back(std::move(command));
-    const char byte = 0;
-    // A full pipe already holds a wake-up, so a failed write loses nothing.
-    [[maybe_unused]] const auto written = ::write(wakeWrite_, &byte, 1);
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
+    api->defer_enable(posted_, 1);
+    pa_threaded_mainloop_unlock(loop_);
 }
 
-void PulseOutput::onWakeUp(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void* self)
+void PulseOutput::onPosted(pa_mainloop_api* api, pa_defer_event* event, void* self)
 {
-    char bytes[64];
-    while (::read(fd, bytes, sizeof bytes) > 0) {
-    }
-    static_cast<PulseOutput*>(self)->applyPosted();
-}
-
-void PulseOutput::applyPosted()
-{
+    api->defer_enable(event, 0);
+    auto* output = static_cast<PulseOutput*>(self);
     std::vector<Command> commands;
-    {
-        const std::lock_guard lock(mutex_);
-        commands.swap(commands_);
-    }
+    commands.swap(output->commands_);
     for (const Command& command : commands)
-        apply(command);
+        output->apply(command);
 }
 
 void PulseOutput::apply(const Command& command)
 {
     // A failure waiting for its teardown is no time to reach for the server again.
     const bool reachable = (state_ == State::Idle || state_ == State::Failed) && !pendingFailure_;
-    if (std::holds_alternative<Quit>(command)) {
-        disconnect();
-        pa_mainloop_api* api = pa_mainloop_get_api(loop_);
-        api->io_free(wake_);
-        pa_mainloop_quit(loop_, 0);
-    } else if (std::holds_alternative<Prepare>(command)) {
+    if (std::holds_alternative<Prepare>(command)) {
         if (reachable)
             connect();
     } else if (const Cue* cue = std::get_if<Cue>(&command)) {
@@ -151,7 +136,7 @@ void PulseOutput::apply(const Command& command)
 void PulseOutput::connect()
 {
     disconnect();
-    pa_mainloop_api* api = pa_mainloop_get_api(loop_);
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
     context_ = pa_context_new(api, "Ostrel 2");
     if (!context_) {
         fail("cannot create a client context");
@@ -195,7 +180,7 @@ void PulseOutput::openStream()
 void PulseOutput::disconnect()
 {
     if (timeout_) {
-        pa_mainloop_api* api = pa_mainloop_get_api(loop_);
+        pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
         api->time_free(timeout_);
         timeout_ = nullptr;
     }
@@ -239,7 +224,7 @@ void PulseOutput::failLater(const std::string& problem, bool quiet)
     if (pendingFailure_)
         return;
     pendingFailure_ = PendingFailure{problem, quiet};
-    pa_mainloop_api* api = pa_mainloop_get_api(loop_);
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
     api->defer_new(api, onPendingFailure, this);
 }
 
@@ -334,7 +319,7 @@ void PulseOutput::onStreamState(pa_stream* stream, void* self)
     switch (pa_stream_get_state(stream)) {
     case PA_STREAM_READY:
         if (output->timeout_) {
-            pa_mainloop_api* api = pa_mainloop_get_api(output->loop_);
+            pa_mainloop_api* api = pa_threaded_mainloop_get_api(output->loop_);
             api->time_free(output->timeout_);
             output->timeout_ = nullptr;
         }

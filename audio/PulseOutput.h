@@ -5,24 +5,24 @@
 
 #include <chrono>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
 #include <pulse/mainloop-api.h>
 
 struct pa_context;
-struct pa_mainloop;
 struct pa_stream;
+struct pa_threaded_mainloop;
 
 namespace ostrel::audio {
 
 // Plays the mixer through a PulseAudio server (PipeWire serves the same
-// protocol). The GUI thread only queues commands; a thread of this class's
-// own connects, writes and notices a server that went away. It reaches for
+// protocol). The GUI thread only queues commands, under the lock of
+// libpulse's threaded main loop, which is never held while the loop waits on
+// the server; the loop's thread connects, writes and notices a server that
+// went away. It reaches for
 // the server at the first cue, keeps its stream corked while nothing
 // sounds, and after a failure tries again at the next cue. Cues that come
 // while no stream is ready are dropped: late sound is worse than none.
@@ -55,11 +55,9 @@ private:
     struct Prepare {};
     struct Release {};
     struct Silence {};
-    struct Quit {};
-    using Command = std::variant<Prepare, Cue, Release, Silence, Quit>;
+    using Command = std::variant<Prepare, Cue, Release, Silence>;
 
     void post(Command command);
-    void applyPosted();
     void apply(const Command& command);
     void connect();
     void openStream();
@@ -77,24 +75,20 @@ private:
     static void onWrite(pa_stream* stream, std::size_t bytes, void* self);
     static void onConnectTimeout(pa_mainloop_api*, pa_time_event*, const timeval*, void* self);
     static void onPendingFailure(pa_mainloop_api*, pa_defer_event*, void* self);
-    static void onWakeUp(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void* self);
+    static void onPosted(pa_mainloop_api*, pa_defer_event*, void* self);
 
     Hooks hooks_;
 
-    std::mutex mutex_; // guards commands_ and the start of the thread
-    std::vector<Command> commands_;
-    pa_mainloop* loop_ = nullptr;
-    int wakeRead_ = -1;  // a byte written to wakeWrite_ tells the thread to look at commands_
-    int wakeWrite_ = -1;
-    std::thread thread_;
+    pa_threaded_mainloop* loop_ = nullptr; // made by the first cue, on the caller's thread
+    pa_defer_event* posted_ = nullptr;     // enabled while commands_ waits for the loop
 
-    // Owned by the output's thread.
+    // Under the loop's lock.
+    std::vector<Command> commands_;
     Mixer mixer_{kSampleRate};
     State state_ = State::Idle;
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
     pa_time_event* timeout_ = nullptr;
-    pa_io_event* wake_ = nullptr;
     bool corked_ = true;
     std::size_t silentBytes_ = 0; // written since the mixer fell silent
     bool reported_ = false;
