@@ -13,10 +13,10 @@
 #include "windows/dialogs/AboutBox.h"
 #include "windows/dialogs/NewGameDialog.h"
 #include "windows/dialogs/ResultDialog.h"
-#include "windows/skin/EtchedLine.h"
 #include "windows/skin/WindowFrame.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -90,8 +90,9 @@ QWidget* MainWindow::createClient()
     board_ = new BoardPanel(client);
     board_->setGeometry(0, 0, 602, 402);
 
-    auto* bevel = new EtchedLine(EtchedLine::Edge::Bottom, client);
-    bevel->setGeometry(0, 400, 601, 9);
+    auto* line = new QFrame(client);
+    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    line->setGeometry(0, 407, 601, 2);
 
     statusBar_ = new QStatusBar(client);
     statusBar_->setSizeGripEnabled(false);

@@ -1,9 +1,11 @@
 // Integration tests: real widgets drawn by the Skin style.
 #include "ImageChecks.h"
 #include "PaintCounter.h"
+#include "windows/skin/Palette.h"
 #include "windows/skin/Skin.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -42,6 +44,7 @@ private slots:
     void gaugeFillFollowsItsValue();
     void defaultButtonStandsOut();
     void checkedMenuEntryShowsATick();
+    void sunkenLineIsEngravedAcrossItsWidth();
     void idleWidgetsDoNotRepaint_data();
     void idleWidgetsDoNotRepaint();
 };
@@ -101,6 +104,20 @@ void StyleTest::checkedMenuEntryShowsATick()
     const double distance = ImageChecks::meanDistance(off, on);
     QVERIFY2(distance > 5.0, qPrintable(QString::number(distance)));
     QVERIFY(ImageChecks::meanWarmth(on) > ImageChecks::meanWarmth(off) + 5);
+}
+
+void StyleTest::sunkenLineIsEngravedAcrossItsWidth()
+{
+    // As under the board: a groove with its lit lip below, the etching of the
+    // menus' separators and the group box, from end to end.
+    QFrame line;
+    line.setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    line.resize(198, 2);
+    const QImage image = line.grab().toImage();
+    for (int x = 0; x < image.width(); ++x) {
+        QCOMPARE(image.pixelColor(x, 0), ostrel::palette::etchDark);
+        QCOMPARE(image.pixelColor(x, 1), ostrel::palette::etchLight);
+    }
 }
 
 void StyleTest::idleWidgetsDoNotRepaint_data()

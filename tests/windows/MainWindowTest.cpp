@@ -5,16 +5,18 @@
 #include "windows/board/BoardPanel.h"
 #include "windows/dialogs/NewGameDialog.h"
 #include "windows/dialogs/ResultDialog.h"
-#include "windows/skin/EtchedLine.h"
 #include "windows/skin/Skin.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 using ostrel::Face;
 using ostrel::Look;
@@ -96,11 +98,13 @@ void MainWindowTest::layout()
     QCOMPARE(tiles.left() - panel.left(), panel.right() - tiles.right());
     QCOMPARE(tiles.top() - panel.top(), panel.bottom() - tiles.bottom());
 
-    const auto* line = child<ostrel::EtchedLine>();
+    const auto frames = client->findChildren<QFrame*>(Qt::FindDirectChildrenOnly);
+    const auto line = std::find_if(frames.begin(), frames.end(),
+                                   [](const QFrame* frame) { return frame->frameShape() == QFrame::HLine; });
     const auto* status = child<QStatusBar>();
-    QVERIFY(line && status);
-    QVERIFY(line->geometry().top() >= tiles.bottom());
-    QVERIFY(line->geometry().bottom() <= status->geometry().top());
+    QVERIFY(line != frames.end() && status);
+    QVERIFY((*line)->geometry().top() >= tiles.bottom());
+    QVERIFY((*line)->geometry().bottom() <= status->geometry().top());
     QCOMPARE(status->geometry().bottom(), client->rect().bottom());
     QCOMPARE(status->width(), client->width());
     // Its one panel spans it all but the frame.

@@ -1,12 +1,12 @@
 // Renders one sample window with every skinned control to a PNG, so the look
 // can be judged as a whole. Not part of the game: `skin_gallery out.png`.
 #include "windows/skin/BoardPainters.h"
-#include "windows/skin/EtchedLine.h"
 #include "windows/skin/Fonts.h"
 #include "windows/skin/Skin.h"
 #include "windows/skin/WindowFrame.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -132,6 +132,14 @@ protected:
     }
 };
 
+QFrame* separator(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    line->setFixedHeight(2);
+    return line;
+}
+
 QWidget* buildBoard(QWidget* parent)
 {
     auto* panel = new Stage(parent);
@@ -183,9 +191,9 @@ QWidget* buildControls(QWidget* parent)
         gauge->setFixedHeight(17);
         layout->addWidget(gauge);
     }
-    auto* bevel = new EtchedLine(EtchedLine::Edge::Top, column);
-    bevel->setFixedHeight(9);
-    layout->addWidget(bevel);
+    // The line with the room below it that the Result dialog leaves.
+    layout->addWidget(separator(column));
+    layout->addSpacing(7);
 
     auto* memo = new QPlainTextEdit(column);
     memo->setReadOnly(true);
@@ -234,9 +242,9 @@ int main(int argc, char* argv[])
     body->addLayout(left);
     body->addWidget(buildControls(client));
     layout->addLayout(body);
-    auto* bevel = new EtchedLine(EtchedLine::Edge::Bottom, client);
-    bevel->setFixedHeight(9);
-    layout->addWidget(bevel);
+    // The line with the room above it that the main window leaves.
+    layout->addSpacing(7);
+    layout->addWidget(separator(client));
     auto* status = new QStatusBar(client);
     status->setSizeGripEnabled(false);
     status->addWidget(new QLabel(QStringLiteral("Ход игрока — повторите последовательность"), status), 1);

@@ -3,11 +3,11 @@
 #include "assets/Artwork.h"
 #include "windows/dialogs/DialogPlacement.h"
 #include "windows/dialogs/TextFit.h"
-#include "windows/skin/EtchedLine.h"
 #include "windows/skin/Fonts.h"
 #include "windows/skin/Palette.h"
 #include "windows/skin/WindowFrame.h"
 
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -51,8 +51,9 @@ ResultDialog::ResultDialog(QWidget* parent, std::chrono::milliseconds lock)
     bar_->setTextVisible(false);
     bar_->setAccessibleName(QStringLiteral("Результат из %1").arg(kBarMaximum));
 
-    auto* bevel = new EtchedLine(EtchedLine::Edge::Top, client);
-    bevel->setGeometry(147, 72, 198, 9);
+    auto* line = new QFrame(client);
+    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    line->setGeometry(147, 72, 198, 2);
 
     okButton_ = new QPushButton(QStringLiteral("OK"), client);
     okButton_->setGeometry(155, 80, 174, 25);

@@ -257,6 +257,11 @@ void menuFrame(QPainter& painter, const QRect& rect)
     painter.restore();
 }
 
+void separator(QPainter& painter, const QRect& rect)
+{
+    shading::paintEtchedLine(painter, rect.left(), rect.right(), rect.top() + (rect.height() - 2) / 2);
+}
+
 void menuSeparator(QPainter& painter, const QRect& rect)
 {
     shading::paintEtchedLine(painter, rect.left() + kMenuGutter + 4, rect.right() - 4, rect.center().y());

@@ -21,6 +21,9 @@ void gaugeGroove(QPainter& painter, const QRect& rect);
 void gaugeFill(QPainter& painter, const QRect& rect);
 // The About box's sunken memo.
 void editFrame(QPainter& painter, const QRect& rect);
+// An engraved line across the middle of `rect`, two pixels high: the
+// separator under the board and above the Result dialog's buttons.
+void separator(QPainter& painter, const QRect& rect);
 
 // The memo's vertical scroll bar.
 void scrollGroove(QPainter& painter, const QRect& rect);

@@ -116,10 +116,15 @@ void Skin::drawControl(ControlElement element, const QStyleOption* option, QPain
     case CE_MenuEmptyArea:
         return; // the menu panel underneath already covers it
     case CE_ShapedFrame:
-        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-            frame && frame->frameShape != QFrame::NoFrame && qobject_cast<const QAbstractScrollArea*>(widget)) {
-            paint::editFrame(*painter, option->rect);
-            return;
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+            if (frame->frameShape == QFrame::HLine && (frame->state & State_Sunken)) {
+                paint::separator(*painter, option->rect);
+                return;
+            }
+            if (frame->frameShape != QFrame::NoFrame && qobject_cast<const QAbstractScrollArea*>(widget)) {
+                paint::editFrame(*painter, option->rect);
+                return;
+            }
         }
         break;
     default:
