@@ -1,7 +1,5 @@
 #include "app/DisplayCheck.h"
-#include "windows/MainWindow.h"
-#include "windows/SplashScreen.h"
-#include "windows/skin/Skin.h"
+#include "app/StartUp.h"
 
 #include <QApplication>
 
@@ -23,22 +21,6 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral(OSTREL_APP_ID));
     QApplication::setApplicationVersion(QStringLiteral(OSTREL_VERSION));
 
-    // Everything is built, idle and hidden, before the banner shows, so the
-    // main window appears the moment the banner closes.
-    ostrel::Skin::activate();
-    ostrel::MainWindow window;
-    window.adjustSize();
-    window.centreOnScreen();
-    window.winId();
-
-    {
-        // No window is visible when the banner closes; that must not end the program.
-        QApplication::setQuitOnLastWindowClosed(false);
-        ostrel::SplashScreen splash;
-        splash.exec();
-        QApplication::setQuitOnLastWindowClosed(true);
-    }
-
-    window.show();
+    const ostrel::StartUp startUp;
     return app.exec();
 }

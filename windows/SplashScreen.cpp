@@ -2,10 +2,9 @@
 
 #include "assets/Artwork.h"
 #include "windows/Compositing.h"
-#include "windows/skin/Fonts.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -29,12 +28,10 @@ qreal rowOpacity(qreal d, qreal front)
 } // namespace
 
 SplashScreen::SplashScreen(QWidget* parent)
-    : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setFixedSize(kSize);
-    setModal(true);
     setAttribute(Qt::WA_TranslucentBackground, compositorRunning());
-    setFont(fonts::tahoma(11));
     banner_ = assets::pixmap(QString::fromLatin1(assets::kBannerPath), devicePixelRatioF());
 
     reveal_.setStartValue(0.0);
@@ -45,7 +42,7 @@ SplashScreen::SplashScreen(QWidget* parent)
     // Counted from creation, as the banner's two seconds include its reveal.
     closeTimer_.setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5 % early
     closeTimer_.setSingleShot(true);
-    connect(&closeTimer_, &QTimer::timeout, this, &QDialog::accept);
+    connect(&closeTimer_, &QTimer::timeout, this, &SplashScreen::finish);
     closeTimer_.start(kLifetimeMs);
 
     // Where the compositor places windows, the banner goes where it sees fit:
@@ -64,7 +61,7 @@ void SplashScreen::showEvent(QShowEvent* event)
     if (!testAttribute(Qt::WA_TranslucentBackground))
         captureBackdrop();
     reveal_.start();
-    QDialog::showEvent(event);
+    QWidget::showEvent(event);
 }
 
 void SplashScreen::captureBackdrop()
@@ -88,6 +85,11 @@ void SplashScreen::paintEvent(QPaintEvent*)
 
     const qreal centre = height() / 2.0;
     const qreal front = revealProgress() * (centre + kSoftEdge);
+    if (front > 0 && !framePainted_) {
+        framePainted_ = true;
+        // Queued, so that it comes once this frame has gone to the screen.
+        QMetaObject::invokeMethod(this, &SplashScreen::firstFramePainted, Qt::QueuedConnection);
+    }
     if (front >= centre + kSoftEdge) {
         painter.drawPixmap(rect(), banner_);
         return;
@@ -103,14 +105,20 @@ void SplashScreen::paintEvent(QPaintEvent*)
     }
 }
 
-void SplashScreen::keyPressEvent(QKeyEvent* event)
+void SplashScreen::closeEvent(QCloseEvent* event)
 {
-    event->accept();
+    // Only its own timer ends the banner.
+    if (!finished_)
+        event->ignore();
 }
 
-void SplashScreen::mousePressEvent(QMouseEvent* event)
+void SplashScreen::finish()
 {
-    event->accept();
+    finished_ = true;
+    // Hidden rather than closed: no window is visible until the game's own
+    // shows, and that must not end the program.
+    hide();
+    emit finished();
 }
 
 } // namespace ostrel

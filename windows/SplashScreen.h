@@ -1,17 +1,18 @@
 #pragma once
 
-#include <QDialog>
-#include <QElapsedTimer>
 #include <QPixmap>
 #include <QTimer>
 #include <QVariantAnimation>
+#include <QWidget>
 
 namespace ostrel {
 
 // The banner shown at start-up. It opens from its horizontal centre line
 // towards the top and bottom edges over one second, with a soft edge, and
-// closes by itself two seconds after it was created. Clicks and keys do nothing.
-class SplashScreen final : public QDialog {
+// hides by itself two seconds after it was created. Clicks, keys and the
+// window manager's close do nothing. It runs in the program's one event
+// loop and says when it is done, so the program can go on building meanwhile.
+class SplashScreen final : public QWidget {
     Q_OBJECT
 
 public:
@@ -23,21 +24,28 @@ public:
     // 0 when nothing is uncovered yet, 1 once the banner is fully opaque.
     qreal revealProgress() const { return reveal_.currentValue().toReal(); }
 
-    void reject() override {} // Esc and the window manager's close do nothing
+signals:
+    // The first frame that shows some of the banner has been painted: from
+    // here, work on the event loop no longer delays what the player waits for.
+    void firstFramePainted();
+    // Its two seconds are over and it has hidden itself.
+    void finished();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void captureBackdrop();
+    void finish();
 
     QPixmap banner_;
     QPixmap backdrop_; // what was on screen behind us, where no compositor blends
     QVariantAnimation reveal_;
     QTimer closeTimer_;
+    bool framePainted_ = false;
+    bool finished_ = false;
 };
 
 } // namespace ostrel

@@ -1,19 +1,28 @@
 #include "windows/SplashScreen.h"
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 
 using ostrel::SplashScreen;
+
+namespace {
+
+// Far beyond the banner's two seconds: a busy machine is slow, not wrong.
+constexpr int kFinishTimeoutMs = 30'000;
+
+} // namespace
 
 class SplashScreenTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void closesByItselfAndRevealsMeanwhile();
-    void ignoresKeysAndClicks();
+    void hidesByItselfAndRevealsMeanwhile();
+    void tellsOfItsFirstFrameBeforeItFinishes();
+    void ignoresKeysClicksAndClose();
 };
 
-void SplashScreenTest::closesByItselfAndRevealsMeanwhile()
+void SplashScreenTest::hidesByItselfAndRevealsMeanwhile()
 {
     // Started before the banner, whose lifetime counts from its creation, so
     // the time measured is never short of it however slow the machine.
@@ -31,27 +40,46 @@ void SplashScreenTest::closesByItselfAndRevealsMeanwhile()
         underWay = underWay || (progress > 0.1 && progress < 0.9);
     });
     sampler.start(20);
-    QCOMPARE(splash.exec(), int(QDialog::Accepted));
-    // Order, not speed: it closed by itself after its lifetime, and the
-    // reveal went through its middle and was complete by the end.
+    QSignalSpy finished(&splash, &SplashScreen::finished);
+    splash.show();
+    QVERIFY(finished.wait(kFinishTimeoutMs));
+    // Order, not speed: it hid by itself after its lifetime, and the reveal
+    // went through its middle and was complete by the end.
     QVERIFY2(elapsed.elapsed() >= SplashScreen::kLifetimeMs - 1, QByteArray::number(elapsed.elapsed()));
+    QVERIFY(!splash.isVisible());
     QVERIFY(underWay);
     QCOMPARE(splash.revealProgress(), 1.0);
+    QCOMPARE(finished.count(), 1);
 }
 
-void SplashScreenTest::ignoresKeysAndClicks()
+void SplashScreenTest::tellsOfItsFirstFrameBeforeItFinishes()
 {
     SplashScreen splash;
-    bool stillOpen = false;
-    QTimer::singleShot(300, &splash, [&] {
-        QTest::keyClick(&splash, Qt::Key_Escape);
-        QTest::keyClick(&splash, Qt::Key_Return);
-        QTest::mouseClick(&splash, Qt::LeftButton);
-        splash.close();
-        stillOpen = splash.isVisible();
+    QStringList heard;
+    connect(&splash, &SplashScreen::firstFramePainted, this, [&] {
+        // By then the reveal had begun, so the frame showed some of the banner.
+        heard << (splash.revealProgress() > 0 ? QStringLiteral("frame") : QStringLiteral("empty frame"));
     });
-    splash.exec();
-    QVERIFY(stillOpen);
+    connect(&splash, &SplashScreen::finished, this, [&] { heard << QStringLiteral("finished"); });
+    QSignalSpy finished(&splash, &SplashScreen::finished);
+    splash.show();
+    QVERIFY(finished.wait(kFinishTimeoutMs));
+    QCOMPARE(heard, QStringList({QStringLiteral("frame"), QStringLiteral("finished")}));
+}
+
+void SplashScreenTest::ignoresKeysClicksAndClose()
+{
+    SplashScreen splash;
+    QSignalSpy finished(&splash, &SplashScreen::finished);
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    QTest::keyClick(&splash, Qt::Key_Escape);
+    QTest::keyClick(&splash, Qt::Key_Return);
+    QTest::mouseClick(&splash, Qt::LeftButton);
+    splash.close();
+    QVERIFY(splash.isVisible());
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(finished.wait(kFinishTimeoutMs));
 }
 
 QTEST_MAIN(SplashScreenTest)
