@@ -1,5 +1,7 @@
 #include "app/DisplayCheck.h"
 
+#include "app/PlatformPlugins.h"
+
 #include <X11/Xlib.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -28,12 +30,12 @@ std::string quoted(std::string_view text)
     return result;
 }
 
-// The platforms Qt tries, in order: its variable's list, or else Wayland
-// before X when the session says Wayland or names a Wayland display (even
-// an empty name).
-std::vector<std::string> platformsToTry()
+// The platforms Qt tries, in order: the command line's list or its
+// variable's, or else Wayland before X when the session says Wayland or
+// names a Wayland display (even an empty name).
+std::vector<std::string> platformsToTry(const DisplayRequest& request)
 {
-    std::string_view list = env("QT_QPA_PLATFORM");
+    std::string_view list = request.platforms ? std::string_view(*request.platforms) : env("QT_QPA_PLATFORM");
     if (list.empty()) {
         if (std::getenv("WAYLAND_DISPLAY") || env("XDG_SESSION_TYPE") == "wayland")
             return {"wayland", "xcb"};
@@ -45,22 +47,30 @@ std::vector<std::string> platformsToTry()
         if (const std::string_view entry = list.substr(0, end); !entry.empty())
             platforms.emplace_back(entry);
     }
+    if (platforms.empty())
+        platforms.emplace_back(); // a list of separators only, which names no plugin Qt could load
     return platforms;
 }
 
-// The plugin's name, without options ("xcb:foo=1").
+// The plugin's name and its options ("xcb:foo=1").
 std::string_view pluginOf(std::string_view platform)
 {
     return platform.substr(0, platform.find(':'));
 }
 
-bool xReachable(std::string& where)
+std::string_view optionsOf(std::string_view platform)
 {
-    if (Display* display = XOpenDisplay(nullptr)) {
+    const std::size_t colon = platform.find(':');
+    return colon == platform.npos ? std::string_view() : platform.substr(colon + 1);
+}
+
+bool xReachable(const std::optional<std::string>& displayName, std::string& where)
+{
+    if (Display* display = XOpenDisplay(displayName ? displayName->c_str() : nullptr)) {
         XCloseDisplay(display);
         return true;
     }
-    const std::string_view name = env("DISPLAY");
+    const std::string_view name = displayName ? std::string_view(*displayName) : env("DISPLAY");
     where = name.empty() ? "X (DISPLAY is not set)" : "X " + quoted(name);
     return false;
 }
@@ -101,18 +111,22 @@ bool waylandReachable(std::string& where)
 
 } // namespace
 
-DisplayChoice chooseDisplay()
+DisplayChoice chooseDisplay(const DisplayRequest& request)
 {
-    const std::vector<std::string> platforms = platformsToTry();
+    const std::vector<std::string> platforms = platformsToTry(request);
     std::string failures;
     for (const std::string& platform : platforms) {
         const std::string_view plugin = pluginOf(platform);
         std::string where;
         bool reachable = true; // other platforms (offscreen, vnc, ...) report their own troubles
-        if (plugin == "xcb")
-            reachable = xReachable(where);
-        else if (plugin.starts_with("wayland"))
+        if (auto problem = platformPluginProblem(plugin, optionsOf(platform), request.platformPluginPath)) {
+            where = std::move(*problem);
+            reachable = false;
+        } else if (plugin == "xcb") {
+            reachable = xReachable(request.display, where);
+        } else if (plugin.starts_with("wayland")) {
             reachable = waylandReachable(where);
+        }
         if (reachable)
             return {.problem = std::nullopt, .platform = platform == platforms.front() ? "" : platform};
         if (!failures.empty())

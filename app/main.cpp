@@ -1,21 +1,67 @@
+#include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
 #include "app/StartUp.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// argv without -platform and its value: the platform chosen goes to Qt
+// through its variable, which the option would override.
+std::vector<char*> withoutPlatformOption(int argc, char** argv)
+{
+    std::vector<char*> kept;
+    for (int i = 0; i < argc; ++i) {
+        const char* arg = argv[i];
+        const char* name = std::strncmp(arg, "--", 2) == 0 ? arg + 2 : arg + 1;
+        if (i > 0 && arg[0] == '-' && std::strcmp(name, "platform") == 0) {
+            ++i; // its value
+            continue;
+        }
+        if (i > 0 && arg[0] == '-' && std::strncmp(name, "platform=", 9) == 0)
+            continue;
+        kept.push_back(argv[i]);
+    }
+    kept.push_back(nullptr);
+    return kept;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    const ostrel::DisplayChoice display = ostrel::chooseDisplay();
+    const ostrel::CommandLine commandLine = ostrel::parseCommandLine(argc, argv);
+    switch (commandLine.action) {
+    case ostrel::CommandLine::Action::PrintHelp:
+    case ostrel::CommandLine::Action::PrintVersion:
+        std::fputs(commandLine.output.c_str(), stdout);
+        return 0;
+    case ostrel::CommandLine::Action::Fail:
+        std::fputs(commandLine.output.c_str(), stderr);
+        return 2;
+    case ostrel::CommandLine::Action::Run:
+        break;
+    }
+
+    const ostrel::DisplayChoice display = ostrel::chooseDisplay(
+        {.platforms = commandLine.platforms, .display = commandLine.display,
+         .platformPluginPath = commandLine.platformPluginPath});
     if (display.problem) {
         std::fprintf(stderr, "ostrel2: %s\n", display.problem->c_str());
         return 2;
     }
     if (!display.platform.empty())
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(display.platform));
+    else if (commandLine.platforms)
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*commandLine.platforms));
 
-    QApplication app(argc, argv);
+    std::vector<char*> qtArguments = withoutPlatformOption(argc, argv);
+    int qtArgc = static_cast<int>(qtArguments.size()) - 1;
+    QApplication app(qtArgc, qtArguments.data());
     // Not a display name: Qt would append that to every window title.
     QApplication::setApplicationName(QStringLiteral("Ostrel 2"));
     QApplication::setDesktopFileName(QStringLiteral(OSTREL_APP_ID));

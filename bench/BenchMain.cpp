@@ -1,7 +1,9 @@
 // Runs the real game under the current X display (a private Xvfb session from
 // bench/run.sh) and measures it from outside, as a player sees it:
 //   - start-up: process start to the banner's first pixels, the banner's
-//     window to the main window on screen, over several launches;
+//     window to the main window on screen, and peak memory, over launches
+//     pinned to two CPUs and interleaved with those of a minimal Qt window
+//     (with and without the sound client library linked), the floor;
 //   - the time of one pixel read, which bounds how finely tiles are timed;
 //   - CPU used by an idle board, and peak resident memory;
 //   - every tile's light and dark on screen against its nominal time, at each
@@ -11,8 +13,9 @@
 //     its first lit pixel, and the tone's pitch against the tile.
 //
 //   ostrel-bench --program PATH/ostrel2 --fixture PATH/ostrel-long-round
-//                [--launches N] [--rounds N] [--long-length N] [--idle-seconds N] [--csv FILE]
-//                [--startup-only]
+//                --minimal PATH/ostrel-minimal-window-plain --minimal-pulse PATH/ostrel-minimal-window-pulse
+//                [--other-program PATH] [--cores LIST] [--launches N] [--rounds N] [--long-length N]
+//                [--idle-seconds N] [--csv FILE] [--startup-only]
 
 #include "bench/BoardProbe.h"
 #include "bench/Lateness.h"
@@ -45,7 +48,11 @@ namespace {
 struct Options {
     std::string program;
     std::string fixture;
-    int launches = 5;
+    std::string minimal;
+    std::string minimalPulse;
+    std::string otherProgram; // another build of the game, launched in turn with the first
+    std::string cores = "0,1";
+    int launches = 20;
     int rounds = 5;
     int longLength = 50;
     int idleSeconds = 10;
@@ -171,6 +178,14 @@ Options parse(int argc, char** argv)
             options.program = value;
         else if (name == "--fixture")
             options.fixture = value;
+        else if (name == "--minimal")
+            options.minimal = value;
+        else if (name == "--minimal-pulse")
+            options.minimalPulse = value;
+        else if (name == "--other-program")
+            options.otherProgram = value;
+        else if (name == "--cores")
+            options.cores = value;
         else if (name == "--launches")
             options.launches = std::atoi(value);
         else if (name == "--rounds")
@@ -184,9 +199,11 @@ Options parse(int argc, char** argv)
         else
             throw DriverError("unknown option " + name);
     }
-    if (options.program.empty() || options.fixture.empty() || options.launches < 1 || options.rounds < 1
+    if (options.program.empty() || options.fixture.empty() || options.minimal.empty()
+        || options.minimalPulse.empty() || options.launches < 1 || options.rounds < 1
         || options.longLength < 1 || options.longLength > 100 || options.idleSeconds < 1)
-        throw DriverError("usage: ostrel-bench --program PATH --fixture PATH [--launches N] [--rounds N] "
+        throw DriverError("usage: ostrel-bench --program PATH --fixture PATH --minimal PATH --minimal-pulse PATH "
+                          "[--other-program PATH] [--cores LIST] [--launches N] [--rounds N] "
                           "[--long-length 1..100] [--idle-seconds N] [--csv FILE] [--startup-only]");
     return options;
 }
@@ -229,7 +246,7 @@ void closeAndWait(const Connection& display, Process& process, const WindowInfo&
         throw DriverError("the program did not end within 5 s of its window being closed");
 }
 
-void printStartup(const std::vector<StartupFigures>& launches)
+void printStartup(const std::string& label, const std::vector<StartupFigures>& launches)
 {
     std::vector<std::optional<double>> created, firstPixels, gone, mainWindow, creationToPixels;
     for (const StartupFigures& f : launches) {
@@ -240,13 +257,72 @@ void printStartup(const std::vector<StartupFigures>& launches)
         if (f.splashCreated && f.firstSplashPixels)
             creationToPixels.push_back(*f.firstSplashPixels - *f.splashCreated);
     }
-    std::cout << "\nstart-up over " << launches.size() << " launches, ms:\n";
+    std::cout << "\nstart-up of " << label << " over " << launches.size() << " launches, ms:\n";
     printSummaryHeader(std::cout, "");
     printSummaryRow(std::cout, "process start -> banner window", summarise(present(created)));
     printSummaryRow(std::cout, "process start -> banner pixels", summarise(present(firstPixels)));
     printSummaryRow(std::cout, "banner window -> banner pixels", summarise(present(creationToPixels)));
     printSummaryRow(std::cout, "banner window -> banner closed", summarise(present(gone)));
     printSummaryRow(std::cout, "banner window -> main on screen", summarise(present(mainWindow)));
+}
+
+// One program of the start-up comparison, with what each of its launches showed.
+struct Contender {
+    Contender(std::string label_, std::string program_, bool game_)
+        : label(std::move(label_)), program(std::move(program_)), game(game_)
+    {
+    }
+
+    std::string label;
+    std::string program;
+    bool game;
+    std::vector<StartupFigures> gameLaunches;
+    std::vector<std::optional<double>> firstPixels;
+    std::vector<std::optional<double>> peakRssKiB;
+};
+
+void launchOnce(Contender& contender, const Options& options, const Connection& display)
+{
+    if (!contender.game) {
+        const FloorFigures floor = launchAndWatchFloor(contender.program, options.cores);
+        contender.firstPixels.push_back(floor.firstPixels);
+        contender.peakRssKiB.push_back(floor.peakRssKiB ? std::optional<double>(*floor.peakRssKiB) : std::nullopt);
+        return;
+    }
+    Launch launch = launchAndWatchStartup(contender.program, options.cores);
+    contender.gameLaunches.push_back(launch.figures);
+    contender.firstPixels.push_back(launch.figures.firstSplashPixels);
+    contender.peakRssKiB.push_back(launch.figures.peakRssKiB ? std::optional<double>(*launch.figures.peakRssKiB)
+                                                             : std::nullopt);
+    closeAndWait(display, launch.process, launch.mainWindow);
+}
+
+// Launch after launch in turn, each round in a rotated order, so that the
+// machine's changing load falls on every program alike.
+void compareStartup(std::vector<Contender>& contenders, const Options& options, const Connection& display)
+{
+    for (int i = 0; i < options.launches; ++i)
+        for (std::size_t k = 0; k < contenders.size(); ++k)
+            launchOnce(contenders[(k + static_cast<std::size_t>(i)) % contenders.size()], options, display);
+
+    for (const Contender& contender : contenders)
+        if (contender.game)
+            printStartup(contender.label, contender.gameLaunches);
+    const Summary floorPixels = summarise(present(contenders.front().firstPixels));
+    const Summary floorRss = summarise(present(contenders.front().peakRssKiB));
+    std::cout << "\nlaunch to first pixels and peak memory, " << options.launches << " launches each, on CPUs "
+              << options.cores << "; ratios of medians to " << contenders.front().label << ":\n"
+              << std::fixed << std::setprecision(1);
+    for (const Contender& contender : contenders) {
+        const Summary pixels = summarise(present(contender.firstPixels));
+        const Summary rss = summarise(present(contender.peakRssKiB));
+        std::cout << "  " << std::left << std::setw(34) << contender.label << std::right << " first pixels median "
+                  << pixels.median << " ms (fastest " << pixels.min << ", p95 " << pixels.p95 << ") x"
+                  << std::setprecision(2) << pixels.median / floorPixels.median << std::setprecision(1)
+                  << "; VmHWM median " << rss.median << " KiB x" << std::setprecision(2) << rss.median / floorRss.median
+                  << std::setprecision(1) << '\n';
+    }
+    std::cout.unsetf(std::ios::floatfield);
 }
 
 void writeCsv(const std::string& path, const std::vector<LevelResult>& results)
@@ -345,21 +421,20 @@ int run(const Options& options)
     // Before the first launch: every program the bench starts plays there.
     const SoundProbe sound;
 
-    std::vector<StartupFigures> startups;
-    std::optional<Launch> game;
-    for (int i = 0; i < options.launches; ++i) {
-        Launch launch = launchAndWatchStartup(options.program);
-        startups.push_back(launch.figures);
-        if (i + 1 < options.launches)
-            closeAndWait(display, launch.process, launch.mainWindow);
-        else
-            game.emplace(std::move(launch));
-    }
-    printStartup(startups);
-    if (options.startupOnly) {
-        closeAndWait(display, game->process, game->mainWindow);
+    std::vector<Contender> contenders{
+        {"minimal window", options.minimal, false},
+        {"minimal window + sound library", options.minimalPulse, false},
+        {"game " + options.program, options.program, true},
+    };
+    if (!options.otherProgram.empty())
+        contenders.emplace_back("game " + options.otherProgram, options.otherProgram, true);
+    compareStartup(contenders, options, display);
+    if (options.startupOnly)
         return 0;
-    }
+
+    // The rest runs on any CPU, as a player's game does.
+    std::optional<Launch> game;
+    game.emplace(launchAndWatchStartup(options.program));
 
     // Idle: the board as it rests after start-up, nothing pressed.
     const pid_t pid = game->process.pid();

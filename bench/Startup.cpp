@@ -2,6 +2,8 @@
 
 #include <X11/Xlib.h>
 
+#include <csignal>
+
 #include <thread>
 #include <vector>
 
@@ -19,6 +21,8 @@ constexpr auto kWatchAfterBanner = 1500ms;
 constexpr auto kStartTimeout = 20s;
 // Smaller changes are the server's and the program's rounding, not a picture.
 constexpr int kChangeThreshold = 3;
+// The minimal window paints in one go; its memory is read this long after.
+constexpr auto kRestAfterFirstPixels = 1000ms;
 
 struct Sample {
     Clock::time_point at;
@@ -77,33 +81,84 @@ private:
     WindowId banner_ = 0;
 };
 
-} // namespace
-
-Launch launchAndWatchStartup(const std::string& program)
+// The strip across the middle of the screen, read in a tight loop from the
+// launch until `enough` says so; every read that differs from the last is kept.
+template <typename Enough>
+std::vector<Sample> watchStrip(ScreenReader& screen, const Rect& strip, Process& process,
+                               WindowEvents& events, Enough enough)
 {
-    Connection display;
-    ScreenReader screen(display);
-    WindowEvents events;
-    const Rect strip{display.screenWidth() / 2 - kBannerWidth / 2, display.screenHeight() / 2 - 2, kBannerWidth, 4};
-    const Image before = screen.area(strip);
-
-    const auto started = Clock::now();
-    Process process = Process::launch({program});
-
-    std::vector<Sample> samples{{started, before}};
+    std::vector<Sample> samples{{Clock::now(), screen.area(strip)}};
     for (;;) {
         const auto now = Clock::now();
         Image current = screen.area(strip);
         if (difference(current, samples.back().strip) > 0)
             samples.push_back({now, std::move(current)});
         events.poll();
-        if (events.bannerGone && now > *events.bannerGone + kWatchAfterBanner)
-            break;
-        if (now > started + kStartTimeout)
-            break;
+        if (enough(now, samples) || now > samples.front().at + kStartTimeout)
+            return samples;
         if (!process.running())
             throw DriverError("the program ended during start-up: " + process.waitExit(0ms)->describe());
     }
+}
+
+// The first read that differs visibly from what was on screen before the launch.
+std::optional<Clock::time_point> firstChange(const std::vector<Sample>& samples)
+{
+    for (const Sample& sample : samples)
+        if (difference(sample.strip, samples.front().strip) > kChangeThreshold)
+            return sample.at;
+    return std::nullopt;
+}
+
+Rect middleStrip(const Connection& display)
+{
+    return {display.screenWidth() / 2 - kBannerWidth / 2, display.screenHeight() / 2 - 2, kBannerWidth, 4};
+}
+
+std::vector<std::string> pinned(const std::string& program, const std::string& cores)
+{
+    if (cores.empty())
+        return {program};
+    return {"taskset", "-c", cores, program};
+}
+
+} // namespace
+
+FloorFigures launchAndWatchFloor(const std::string& program, const std::string& cores)
+{
+    Connection display;
+    ScreenReader screen(display);
+    WindowEvents events;
+    const Rect strip = middleStrip(display);
+    const auto started = Clock::now();
+    // taskset runs the program in its own process, so the pid is the program's.
+    Process process = Process::launch(pinned(program, cores));
+    const auto samples = watchStrip(screen, strip, process, events, [](Clock::time_point now, const auto& seen) {
+        return seen.size() > 1 && now > seen.back().at + kRestAfterFirstPixels;
+    });
+    FloorFigures figures;
+    if (const auto first = firstChange(samples))
+        figures.firstPixels = millisecondsBetween(started, *first);
+    if (const auto usage = readProcessUsage(process.pid()))
+        figures.peakRssKiB = usage->peakRssKiB;
+    process.signal(SIGTERM);
+    if (!process.waitExit(5s))
+        throw DriverError("the minimal window did not end within 5 s of SIGTERM");
+    return figures;
+}
+
+Launch launchAndWatchStartup(const std::string& program, const std::string& cores)
+{
+    Connection display;
+    ScreenReader screen(display);
+    WindowEvents events;
+    const Rect strip = middleStrip(display);
+
+    const auto started = Clock::now();
+    Process process = Process::launch(pinned(program, cores));
+    const auto samples = watchStrip(screen, strip, process, events, [&](Clock::time_point now, const auto&) {
+        return events.bannerGone && now > *events.bannerGone + kWatchAfterBanner;
+    });
 
     auto window = findWindow(display, {.title = "Ostrel", .pid = process.pid()}, kStartTimeout);
     if (!window)
@@ -116,12 +171,8 @@ Launch launchAndWatchStartup(const std::string& program)
     StartupFigures figures;
     if (events.bannerCreated)
         figures.splashCreated = millisecondsBetween(started, *events.bannerCreated);
-    for (const Sample& sample : samples) {
-        if (difference(sample.strip, before) > kChangeThreshold) {
-            figures.firstSplashPixels = millisecondsBetween(started, sample.at);
-            break;
-        }
-    }
+    if (const auto first = firstChange(samples))
+        figures.firstSplashPixels = millisecondsBetween(started, *first);
     if (events.bannerCreated && events.bannerGone) {
         figures.splashGone = millisecondsBetween(*events.bannerCreated, *events.bannerGone);
         for (const Sample& sample : samples) {
@@ -131,6 +182,8 @@ Launch launchAndWatchStartup(const std::string& program)
             }
         }
     }
+    if (const auto usage = readProcessUsage(process.pid()))
+        figures.peakRssKiB = usage->peakRssKiB;
     return {std::move(process), *window, figures};
 }
 

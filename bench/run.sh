@@ -17,7 +17,8 @@ fi
 
 bash "$root/scripts/ensure-packages.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON >/dev/null
-cmake --build "$build" --target ostrel2 ostrel_bench ostrel_long_round ostrel_x11_ready
+cmake --build "$build" --target ostrel2 ostrel_bench ostrel_long_round ostrel_x11_ready \
+    ostrel_minimal_window_plain ostrel_minimal_window_pulse
 
 # The program must draw through X, whatever the caller's shell says.
 export QT_QPA_PLATFORM=xcb
@@ -25,5 +26,7 @@ exec bash "$root/tests/e2e/x11-session.sh" --ready-tool "$build/tests/e2e/ostrel
     "$build/bench/ostrel-bench" \
     --program "$build/app/ostrel2" \
     --fixture "$build/bench/ostrel-long-round" \
+    --minimal "$build/bench/ostrel-minimal-window-plain" \
+    --minimal-pulse "$build/bench/ostrel-minimal-window-pulse" \
     --csv "$build/bench/lateness.csv" \
     "$@"
