@@ -277,6 +277,7 @@ struct Contender {
     std::string program;
     bool game;
     std::vector<StartupFigures> gameLaunches;
+    std::vector<std::optional<double>> windowCreated;
     std::vector<std::optional<double>> firstPixels;
     std::vector<std::optional<double>> peakRssKiB;
 };
@@ -285,12 +286,14 @@ void launchOnce(Contender& contender, const Options& options, const Connection& 
 {
     if (!contender.game) {
         const FloorFigures floor = launchAndWatchFloor(contender.program, options.cores);
+        contender.windowCreated.push_back(floor.windowCreated);
         contender.firstPixels.push_back(floor.firstPixels);
         contender.peakRssKiB.push_back(floor.peakRssKiB ? std::optional<double>(*floor.peakRssKiB) : std::nullopt);
         return;
     }
     Launch launch = launchAndWatchStartup(contender.program, options.cores);
     contender.gameLaunches.push_back(launch.figures);
+    contender.windowCreated.push_back(launch.figures.splashCreated);
     contender.firstPixels.push_back(launch.figures.firstSplashPixels);
     contender.peakRssKiB.push_back(launch.figures.peakRssKiB ? std::optional<double>(*launch.figures.peakRssKiB)
                                                              : std::nullopt);
@@ -316,7 +319,8 @@ void compareStartup(std::vector<Contender>& contenders, const Options& options, 
     for (const Contender& contender : contenders) {
         const Summary pixels = summarise(present(contender.firstPixels));
         const Summary rss = summarise(present(contender.peakRssKiB));
-        std::cout << "  " << std::left << std::setw(34) << contender.label << std::right << " first pixels median "
+        std::cout << "  " << std::left << std::setw(34) << contender.label << std::right << " window median "
+                  << summarise(present(contender.windowCreated)).median << " ms, first pixels median "
                   << pixels.median << " ms (fastest " << pixels.min << ", p95 " << pixels.p95 << ") x"
                   << std::setprecision(2) << pixels.median / floorPixels.median << std::setprecision(1)
                   << "; VmHWM median " << rss.median << " KiB x" << std::setprecision(2) << rss.median / floorRss.median

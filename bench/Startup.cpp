@@ -81,26 +81,6 @@ private:
     WindowId banner_ = 0;
 };
 
-// The strip across the middle of the screen, read in a tight loop from the
-// launch until `enough` says so; every read that differs from the last is kept.
-template <typename Enough>
-std::vector<Sample> watchStrip(ScreenReader& screen, const Rect& strip, Process& process,
-                               WindowEvents& events, Enough enough)
-{
-    std::vector<Sample> samples{{Clock::now(), screen.area(strip)}};
-    for (;;) {
-        const auto now = Clock::now();
-        Image current = screen.area(strip);
-        if (difference(current, samples.back().strip) > 0)
-            samples.push_back({now, std::move(current)});
-        events.poll();
-        if (enough(now, samples) || now > samples.front().at + kStartTimeout)
-            return samples;
-        if (!process.running())
-            throw DriverError("the program ended during start-up: " + process.waitExit(0ms)->describe());
-    }
-}
-
 // The first read that differs visibly from what was on screen before the launch.
 std::optional<Clock::time_point> firstChange(const std::vector<Sample>& samples)
 {
@@ -122,57 +102,94 @@ std::vector<std::string> pinned(const std::string& program, const std::string& c
     return {"taskset", "-c", cores, program};
 }
 
+// One launch, watched through X clients of its own made just before the
+// fork: the strip across the middle of the screen and the windows created.
+class WatchedLaunch {
+public:
+    WatchedLaunch(const std::string& program, const std::string& cores)
+        : strip_(middleStrip(display_)), started_(Clock::now()), process_(Process::launch(pinned(program, cores)))
+    {
+    }
+
+    // Reads the strip in a tight loop until `enough` says so; keeps every
+    // read that differs from the last.
+    template <typename Enough>
+    std::vector<Sample> watch(Enough enough)
+    {
+        std::vector<Sample> samples{{started_, screen_.area(strip_)}};
+        for (;;) {
+            const auto now = Clock::now();
+            Image current = screen_.area(strip_);
+            if (difference(current, samples.back().strip) > 0)
+                samples.push_back({now, std::move(current)});
+            events_.poll();
+            if (enough(now, samples) || now > started_ + kStartTimeout)
+                return samples;
+            if (!process_.running())
+                throw DriverError("the program ended during start-up: " + process_.waitExit(0ms)->describe());
+        }
+    }
+
+    std::optional<double> since(const std::optional<Clock::time_point>& moment) const
+    {
+        return moment ? std::optional(millisecondsBetween(started_, *moment)) : std::nullopt;
+    }
+
+    Connection& display() { return display_; }
+    ScreenReader& screen() { return screen_; }
+    const Rect& strip() const { return strip_; }
+    const WindowEvents& events() const { return events_; }
+    Process& process() { return process_; }
+
+private:
+    Connection display_;
+    ScreenReader screen_{display_};
+    WindowEvents events_;
+    Rect strip_;
+    Clock::time_point started_;
+    Process process_; // taskset runs the program in its own process, so the pid is the program's
+};
+
 } // namespace
 
 FloorFigures launchAndWatchFloor(const std::string& program, const std::string& cores)
 {
-    Connection display;
-    ScreenReader screen(display);
-    WindowEvents events;
-    const Rect strip = middleStrip(display);
-    const auto started = Clock::now();
-    // taskset runs the program in its own process, so the pid is the program's.
-    Process process = Process::launch(pinned(program, cores));
-    const auto samples = watchStrip(screen, strip, process, events, [](Clock::time_point now, const auto& seen) {
+    WatchedLaunch launch(program, cores);
+    const auto samples = launch.watch([](Clock::time_point now, const auto& seen) {
         return seen.size() > 1 && now > seen.back().at + kRestAfterFirstPixels;
     });
     FloorFigures figures;
-    if (const auto first = firstChange(samples))
-        figures.firstPixels = millisecondsBetween(started, *first);
-    if (const auto usage = readProcessUsage(process.pid()))
+    figures.windowCreated = launch.since(launch.events().bannerCreated);
+    figures.firstPixels = launch.since(firstChange(samples));
+    if (const auto usage = readProcessUsage(launch.process().pid()))
         figures.peakRssKiB = usage->peakRssKiB;
-    process.signal(SIGTERM);
-    if (!process.waitExit(5s))
+    launch.process().signal(SIGTERM);
+    if (!launch.process().waitExit(5s))
         throw DriverError("the minimal window did not end within 5 s of SIGTERM");
     return figures;
 }
 
 Launch launchAndWatchStartup(const std::string& program, const std::string& cores)
 {
-    Connection display;
-    ScreenReader screen(display);
-    WindowEvents events;
-    const Rect strip = middleStrip(display);
-
-    const auto started = Clock::now();
-    Process process = Process::launch(pinned(program, cores));
-    const auto samples = watchStrip(screen, strip, process, events, [&](Clock::time_point now, const auto&) {
+    WatchedLaunch launch(program, cores);
+    const WindowEvents& events = launch.events();
+    const auto samples = launch.watch([&](Clock::time_point now, const auto&) {
         return events.bannerGone && now > *events.bannerGone + kWatchAfterBanner;
     });
 
+    Connection& display = launch.display();
+    Process& process = launch.process();
     auto window = findWindow(display, {.title = "Ostrel", .pid = process.pid()}, kStartTimeout);
     if (!window)
         throw DriverError("no main window titled \"Ostrel\" appeared:\n" + describeWindows(display));
     // The board as it rests; its first appearance on screen is the first
     // sample that already looked like this.
     std::this_thread::sleep_for(300ms);
-    const Image idle = screen.area(strip);
+    const Image idle = launch.screen().area(launch.strip());
 
     StartupFigures figures;
-    if (events.bannerCreated)
-        figures.splashCreated = millisecondsBetween(started, *events.bannerCreated);
-    if (const auto first = firstChange(samples))
-        figures.firstSplashPixels = millisecondsBetween(started, *first);
+    figures.splashCreated = launch.since(events.bannerCreated);
+    figures.firstSplashPixels = launch.since(firstChange(samples));
     if (events.bannerCreated && events.bannerGone) {
         figures.splashGone = millisecondsBetween(*events.bannerCreated, *events.bannerGone);
         for (const Sample& sample : samples) {

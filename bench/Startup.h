@@ -20,6 +20,7 @@ struct StartupFigures {
 // The minimal window's launch: to its first pixels, and its peak memory once
 // it has rested a second.
 struct FloorFigures {
+    std::optional<double> windowCreated; // process start → its X window exists
     std::optional<double> firstPixels;
     std::optional<long> peakRssKiB;
 };
