@@ -167,11 +167,15 @@ void MainWindow::openAbout()
     about_->open();
 }
 
+// Built at the first opening, not at start-up, and kept like the other
+// dialogs: a box built for every opening would bring new button icons each
+// time, whose pictures Qt's pixmap cache keeps under keys no one asks for
+// again, megabytes over a long session.
 void MainWindow::openHelp()
 {
-    auto* help = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Справка"), helpText(), QMessageBox::Ok, this);
-    help->setAttribute(Qt::WA_DeleteOnClose);
-    help->open();
+    if (!help_)
+        help_ = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Справка"), helpText(), QMessageBox::Ok, this);
+    help_->open();
 }
 
 void MainWindow::centreOnScreen()

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QMenuBar;
+class QMessageBox;
 class QStatusBar;
 
 namespace ostrel {
@@ -21,7 +22,7 @@ class SoundControl;
 
 // The game's window: the skinned frame and title bar, the menu, the board of
 // six tiles and the status bar. It owns the round timers (through the game)
-// and the three dialogs, which it creates once and reuses.
+// and the dialogs, which it creates once and reuses.
 class MainWindow final : public QWidget {
     Q_OBJECT
 
@@ -76,6 +77,7 @@ private:
     ResultDialog* result_ = nullptr;
     NewGameDialog* newGame_ = nullptr;
     AboutBox* about_ = nullptr;
+    QMessageBox* help_ = nullptr;
     SoundControl* sound_ = nullptr;
 };
 

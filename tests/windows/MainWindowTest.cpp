@@ -12,9 +12,13 @@
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QScopeGuard>
+
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -48,6 +52,7 @@ private slots:
     void tileKeysFollowTheBoardLayout();
     void tileKeysDoNothingWhileIdle();
     void tilesAreNamedByTheirColour();
+    void helpOpenedOftenKeepsTheHeapFlat();
 
 private:
     template <typename T>
@@ -295,6 +300,57 @@ void MainWindowTest::tilesAreNamedByTheirColour()
     const QStringList expected{"Синий", "Зелёный", "Салатовый", "Янтарный", "Оранжевый", "Фиолетовый"};
     for (int n = 1; n <= 6; ++n)
         QCOMPARE(window_->board()->tile(n)->accessibleName(), expected[n - 1]);
+}
+
+namespace {
+
+// The skin on a desktop whose theme puts icons on dialog buttons, as Qt's own
+// theme for X11 does.
+class SkinWithButtonIcons final : public ostrel::Skin {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 1 : Skin::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+void MainWindowTest::helpOpenedOftenKeepsTheHeapFlat()
+{
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("AddressSanitizer's allocator keeps the heap figures of its own");
+#endif
+    // A help box built anew for every opening brings a new icon for its OK
+    // button, whose pictures Qt's pixmap cache keeps under keys no one asks
+    // for again: about 3 KiB an opening, megabytes over a long session. What
+    // is left of an opening (Qt's bookkeeping of the window's activation,
+    // the test platform's of its flushes) is a few hundred bytes.
+    constexpr int kOpenings = 50;
+    constexpr std::size_t kGrowthPerOpening = 1024;
+    QApplication::setStyle(new SkinWithButtonIcons);
+    const auto restoreSkin = qScopeGuard([] { QApplication::setStyle(new ostrel::Skin); });
+    const auto openPaintAndClose = [this] {
+        window_->openHelp();
+        auto* help = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QVERIFY(!help->button(QMessageBox::Ok)->icon().isNull());
+        help->grab();
+        help->button(QMessageBox::Ok)->click();
+        QVERIFY(!help->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    // The first openings fill what is built once: fonts, glyphs, layouts.
+    for (int i = 0; i < 5; ++i)
+        openPaintAndClose();
+    const std::size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < kOpenings; ++i)
+        openPaintAndClose();
+    const std::size_t after = mallinfo2().uordblks;
+    QVERIFY2(after < before + kOpenings * kGrowthPerOpening,
+             qPrintable(QStringLiteral("the heap grew by %1 bytes over %2 openings").arg(after - before).arg(kOpenings)));
 }
 
 QTEST_MAIN(MainWindowTest)
