@@ -1,10 +1,6 @@
 #include "audio/PulseOutput.h"
 
-#include <pulse/context.h>
-#include <pulse/error.h>
-#include <pulse/stream.h>
-#include <pulse/thread-mainloop.h>
-#include <pulse/timeval.h>
+#include <sys/time.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -27,11 +23,6 @@ void reportToStandardError(const std::string& problem)
     std::fprintf(stderr, "ostrel2: без звука / no sound: %s\n", problem.c_str());
 }
 
-void drop(pa_operation* operation)
-{
-    if (operation)
-        pa_operation_unref(operation);
-}
 
 } // namespace
 
@@ -49,9 +40,9 @@ PulseOutput::~PulseOutput()
         return;
     // With the loop's thread gone, no callback can come while the
     // connection is torn down here.
-    pa_threaded_mainloop_stop(loop_);
+    pulse_->threaded_mainloop_stop(loop_);
     disconnect();
-    pa_threaded_mainloop_free(loop_);
+    pulse_->threaded_mainloop_free(loop_);
 }
 
 void PulseOutput::prepare()
@@ -78,28 +69,36 @@ void PulseOutput::post(Command command)
 {
     if (!loop_) {
         // Nothing to end or stop before the first cue: a game that never
-        // sounds never starts a thread.
+        // sounds never loads the library nor starts a thread.
         if (!std::holds_alternative<Prepare>(command) && !std::holds_alternative<Cue>(command))
             return;
-        loop_ = pa_threaded_mainloop_new();
+        if (!pulse_ && !libraryMissing_) {
+            pulse_ = PulseLibrary::load(hooks_.library);
+            libraryMissing_ = !pulse_;
+        }
+        if (!pulse_) {
+            setState(State::Failed);
+            return;
+        }
+        loop_ = pulse_->threaded_mainloop_new();
         if (!loop_)
             return;
-        pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
+        pa_mainloop_api* api = pulse_->threaded_mainloop_get_api(loop_);
         posted_ = api->defer_new(api, onPosted, this);
         api->defer_enable(posted_, 0);
-        if (pa_threaded_mainloop_start(loop_) < 0) {
-            pa_threaded_mainloop_free(loop_);
+        if (pulse_->threaded_mainloop_start(loop_) < 0) {
+            pulse_->threaded_mainloop_free(loop_);
             loop_ = nullptr;
             return;
         }
     }
     // The loop's thread holds the lock only while it runs a callback, never
     // while it waits on the server.
-    pa_threaded_mainloop_lock(loop_);
+    pulse_->threaded_mainloop_lock(loop_);
     commands_.push_back(std::move(command));
-    pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
+    pa_mainloop_api* api = pulse_->threaded_mainloop_get_api(loop_);
     api->defer_enable(posted_, 1);
-    pa_threaded_mainloop_unlock(loop_);
+    pulse_->threaded_mainloop_unlock(loop_);
 }
 
 void PulseOutput::onPosted(pa_mainloop_api* api, pa_defer_event* event, void* self)
@@ -136,35 +135,37 @@ void PulseOutput::apply(const Command& command)
 void PulseOutput::connect()
 {
     disconnect();
-    pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
-    context_ = pa_context_new(api, "Ostrel 2");
+    pa_mainloop_api* api = pulse_->threaded_mainloop_get_api(loop_);
+    context_ = pulse_->context_new(api, "Ostrel 2");
     if (!context_) {
         fail("cannot create a client context");
         return;
     }
-    pa_context_set_state_callback(context_, onContextState, this);
+    pulse_->context_set_state_callback(context_, onContextState, this);
     setState(State::Connecting);
     // Never start a server of the user's own: without one the game is silent.
-    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+    if (pulse_->context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
         // The state callback may have dealt with the failure already.
         if (context_)
             contextFailed();
         return;
     }
-    timeval deadline;
-    pa_timeval_add(pa_gettimeofday(&deadline), std::chrono::microseconds(kConnectTimeout).count());
+    // The loop's timers count in wall-clock time.
+    timeval deadline{};
+    ::gettimeofday(&deadline, nullptr);
+    deadline.tv_sec += kConnectTimeout.count();
     timeout_ = api->time_new(api, &deadline, onConnectTimeout, this);
 }
 
 void PulseOutput::openStream()
 {
-    stream_ = pa_stream_new(context_, "Ostrel 2", &kSpec, nullptr);
+    stream_ = pulse_->stream_new(context_, "Ostrel 2", &kSpec, nullptr);
     if (!stream_) {
-        failLater(pa_strerror(pa_context_errno(context_)), false);
+        failLater(pulse_->strerror(pulse_->context_errno(context_)), false);
         return;
     }
-    pa_stream_set_state_callback(stream_, onStreamState, this);
-    pa_stream_set_write_callback(stream_, onWrite, this);
+    pulse_->stream_set_state_callback(stream_, onStreamState, this);
+    pulse_->stream_set_write_callback(stream_, onWrite, this);
     pa_buffer_attr attr;
     attr.maxlength = static_cast<std::uint32_t>(-1);
     attr.tlength = static_cast<std::uint32_t>(kAheadBytes);
@@ -173,28 +174,28 @@ void PulseOutput::openStream()
     attr.fragsize = static_cast<std::uint32_t>(-1);
     corked_ = true;
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
-    if (pa_stream_connect_playback(stream_, nullptr, &attr, flags, nullptr, nullptr) < 0)
-        failLater(pa_strerror(pa_context_errno(context_)), false);
+    if (pulse_->stream_connect_playback(stream_, nullptr, &attr, flags, nullptr, nullptr) < 0)
+        failLater(pulse_->strerror(pulse_->context_errno(context_)), false);
 }
 
 void PulseOutput::disconnect()
 {
     if (timeout_) {
-        pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
+        pa_mainloop_api* api = pulse_->threaded_mainloop_get_api(loop_);
         api->time_free(timeout_);
         timeout_ = nullptr;
     }
     if (stream_) {
-        pa_stream_set_state_callback(stream_, nullptr, nullptr);
-        pa_stream_set_write_callback(stream_, nullptr, nullptr);
-        pa_stream_disconnect(stream_);
-        pa_stream_unref(stream_);
+        pulse_->stream_set_state_callback(stream_, nullptr, nullptr);
+        pulse_->stream_set_write_callback(stream_, nullptr, nullptr);
+        pulse_->stream_disconnect(stream_);
+        pulse_->stream_unref(stream_);
         stream_ = nullptr;
     }
     if (context_) {
-        pa_context_set_state_callback(context_, nullptr, nullptr);
-        pa_context_disconnect(context_);
-        pa_context_unref(context_);
+        pulse_->context_set_state_callback(context_, nullptr, nullptr);
+        pulse_->context_disconnect(context_);
+        pulse_->context_unref(context_);
         context_ = nullptr;
     }
     mixer_.silence();
@@ -211,10 +212,10 @@ void PulseOutput::fail(const std::string& problem)
 
 void PulseOutput::contextFailed()
 {
-    const int error = pa_context_errno(context_);
+    const int error = pulse_->context_errno(context_);
     // Many machines run no sound server at all: that is no news to their
     // users, and the game is silent there without a word.
-    failLater(pa_strerror(error), error == PA_ERR_CONNECTIONREFUSED && !everReady_);
+    failLater(pulse_->strerror(error), error == PA_ERR_CONNECTIONREFUSED && !everReady_);
 }
 
 void PulseOutput::failLater(const std::string& problem, bool quiet)
@@ -224,7 +225,7 @@ void PulseOutput::failLater(const std::string& problem, bool quiet)
     if (pendingFailure_)
         return;
     pendingFailure_ = PendingFailure{problem, quiet};
-    pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
+    pa_mainloop_api* api = pulse_->threaded_mainloop_get_api(loop_);
     api->defer_new(api, onPendingFailure, this);
 }
 
@@ -253,6 +254,12 @@ void PulseOutput::setState(State state)
         hooks_.stateChanged(state);
 }
 
+void PulseOutput::drop(pa_operation* operation) const
+{
+    if (operation)
+        pulse_->operation_unref(operation);
+}
+
 void PulseOutput::startSound()
 {
     // After a silence as long as the buffer, the server holds nothing but
@@ -262,10 +269,10 @@ void PulseOutput::startSound()
     silentBytes_ = 0;
     if (!fresh)
         return;
-    drop(pa_stream_flush(stream_, nullptr, nullptr));
+    drop(pulse_->stream_flush(stream_, nullptr, nullptr));
     fill(kAheadBytes);
     if (corked_) {
-        drop(pa_stream_cork(stream_, 0, nullptr, nullptr));
+        drop(pulse_->stream_cork(stream_, 0, nullptr, nullptr));
         corked_ = false;
     }
 }
@@ -273,14 +280,14 @@ void PulseOutput::startSound()
 void PulseOutput::fill(std::size_t bytes)
 {
     void* data = nullptr;
-    if (pa_stream_begin_write(stream_, &data, &bytes) < 0 || !data)
+    if (pulse_->stream_begin_write(stream_, &data, &bytes) < 0 || !data)
         return;
     bytes -= bytes % kFrameBytes;
     const bool wasSounding = mixer_.sounding();
     mixer_.render(static_cast<std::int16_t*>(data), static_cast<int>(bytes / kFrameBytes));
     if (!wasSounding)
         silentBytes_ += bytes;
-    pa_stream_write(stream_, data, bytes, nullptr, 0, PA_SEEK_RELATIVE);
+    pulse_->stream_write(stream_, data, bytes, nullptr, 0, PA_SEEK_RELATIVE);
 }
 
 void PulseOutput::onWrite(pa_stream*, std::size_t bytes, void* self)
@@ -290,7 +297,7 @@ void PulseOutput::onWrite(pa_stream*, std::size_t bytes, void* self)
         return;
     // Once the last sound has played out, cork: an idle stream costs no wake-ups.
     if (!output->mixer_.sounding() && output->silentBytes_ >= kAheadBytes) {
-        drop(pa_stream_cork(output->stream_, 1, nullptr, nullptr));
+        output->drop(output->pulse_->stream_cork(output->stream_, 1, nullptr, nullptr));
         output->corked_ = true;
         return;
     }
@@ -300,7 +307,7 @@ void PulseOutput::onWrite(pa_stream*, std::size_t bytes, void* self)
 void PulseOutput::onContextState(pa_context* context, void* self)
 {
     auto* output = static_cast<PulseOutput*>(self);
-    switch (pa_context_get_state(context)) {
+    switch (output->pulse_->context_get_state(context)) {
     case PA_CONTEXT_READY:
         output->openStream();
         break;
@@ -316,10 +323,10 @@ void PulseOutput::onContextState(pa_context* context, void* self)
 void PulseOutput::onStreamState(pa_stream* stream, void* self)
 {
     auto* output = static_cast<PulseOutput*>(self);
-    switch (pa_stream_get_state(stream)) {
+    switch (output->pulse_->stream_get_state(stream)) {
     case PA_STREAM_READY:
         if (output->timeout_) {
-            pa_mainloop_api* api = pa_threaded_mainloop_get_api(output->loop_);
+            pa_mainloop_api* api = output->pulse_->threaded_mainloop_get_api(output->loop_);
             api->time_free(output->timeout_);
             output->timeout_ = nullptr;
         }
@@ -328,7 +335,7 @@ void PulseOutput::onStreamState(pa_stream* stream, void* self)
         break;
     case PA_STREAM_FAILED:
     case PA_STREAM_TERMINATED:
-        output->failLater(pa_strerror(pa_context_errno(pa_stream_get_context(stream))), false);
+        output->failLater(output->pulse_->strerror(output->pulse_->context_errno(output->pulse_->stream_get_context(stream))), false);
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/Mixer.h"
+#include "audio/PulseLibrary.h"
 #include "audio/SoundOutput.h"
 
 #include <chrono>
@@ -10,11 +11,6 @@
 #include <variant>
 #include <vector>
 
-#include <pulse/mainloop-api.h>
-
-struct pa_context;
-struct pa_stream;
-struct pa_threaded_mainloop;
 
 namespace ostrel::audio {
 
@@ -33,8 +29,11 @@ public:
         // Called at most once per output, on the first failure worth a
         // word: anything but finding no server at all, before any was found.
         std::function<void(const std::string& problem)> report;
-        // Every change of state, on the output's thread; for tests.
+        // Every change of state, on the output's thread (on the caller's
+        // when the library is missing); for tests.
         std::function<void(State)> stateChanged;
+        // The client library, loaded at the first cue.
+        std::string library = "libpulse.so.0";
     };
     static constexpr int kSampleRate = 48000;
     // A server that has not answered by then is given up on until the next cue.
@@ -69,6 +68,7 @@ private:
     void setState(State state);
     void startSound();
     void fill(std::size_t bytes);
+    void drop(pa_operation* operation) const;
 
     static void onContextState(pa_context* context, void* self);
     static void onStreamState(pa_stream* stream, void* self);
@@ -78,6 +78,8 @@ private:
     static void onPosted(pa_mainloop_api*, pa_defer_event*, void* self);
 
     Hooks hooks_;
+    std::optional<PulseLibrary> pulse_;
+    bool libraryMissing_ = false;
 
     pa_threaded_mainloop* loop_ = nullptr; // made by the first cue, on the caller's thread
     pa_defer_event* posted_ = nullptr;     // enabled while commands_ waits for the loop

@@ -19,15 +19,14 @@
 
 #include "bench/BoardProbe.h"
 #include "bench/Lateness.h"
+#include "bench/Player.h"
 #include "bench/Report.h"
 #include "bench/SoundProbe.h"
 #include "bench/Startup.h"
 #include "bench/UsageProbe.h"
 #include "audio/Phrase.h"
 #include "support/SilentSocket.h"
-#include "tests/e2e/program/GameOnDisplay.h"
 
-#include <X11/keysym.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -40,7 +39,6 @@
 
 using namespace ostrel::bench;
 using namespace ostrel::xdriver;
-using ostrel::e2e::kTileKeys;
 using std::chrono::milliseconds;
 
 namespace {
@@ -60,93 +58,10 @@ struct Options {
     bool startupOnly = false; // for comparing two builds' start-up, launch after launch
 };
 
-struct Level {
-    const char* name;
-    milliseconds interval;
-    int baseLength;
-};
-
-// The rows of the New game dialog, top to bottom.
-constexpr Level kLevels[] = {
-    {"Лёгкий", milliseconds{400}, 2},
-    {"Средний", milliseconds{200}, 3},
-    {"Нереальный", milliseconds{100}, 5},
-};
-
-// Before the first tile lights (1000 ms + one interval), the dialog has long
-// gone and the enabled board rests dark.
-constexpr milliseconds kCalibrateAfter{500};
-constexpr milliseconds kRoundSlack{3000};
-
 double toMs(Clock::duration duration)
 {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
-
-// Plays the running game through the keyboard, as a player would: the New
-// game dialog by Ctrl+N, the arrows and Enter, the tiles by Q W E / A S D.
-class Player {
-public:
-    Player(const WindowInfo& window) : window_(window), watcher_(tilePoints(input_, window.client)) {}
-
-    TileWatcher& watcher() { return watcher_; }
-
-    void focus()
-    {
-        activateWindow(input_, window_.client);
-        std::this_thread::sleep_for(200ms);
-    }
-
-    // Returns the moment Enter was sent.
-    Clock::time_point startFromDialog(int row)
-    {
-        pressKey(input_, XK_n, Control);
-        if (!findWindow(input_, {.title = "Новая игра", .pid = window_.pid}, 5s))
-            throw DriverError("Ctrl+N opened no New game dialog:\n" + describeWindows(input_));
-        std::this_thread::sleep_for(200ms);
-        for (; choice_ < row; ++choice_)
-            pressKey(input_, XK_Down);
-        for (; choice_ > row; --choice_)
-            pressKey(input_, XK_Up);
-        std::this_thread::sleep_for(100ms);
-        return pressAndStamp(XK_Return);
-    }
-
-    // Presses F9, the long-round fixture's start key.
-    Clock::time_point startFixtureRound() { return pressAndStamp(XK_F9); }
-
-    RoundRecord watchRound(Clock::time_point origin, milliseconds interval, int length)
-    {
-        std::this_thread::sleep_until(origin + kCalibrateAfter);
-        watcher_.calibrate();
-        RoundRecord round{origin, interval, length, {}};
-        const auto deadline = origin + nominalDark(interval, length) + kRoundSlack;
-        round.seen = watcher_.watch(2 * static_cast<std::size_t>(length), deadline);
-        return round;
-    }
-
-    // Answers a round; the next begins when its last key arrives.
-    Clock::time_point answer(const std::vector<int>& tiles)
-    {
-        Clock::time_point last{};
-        for (int tile : tiles)
-            last = pressAndStamp(kTileKeys[tile - 1]);
-        return last;
-    }
-
-private:
-    Clock::time_point pressAndStamp(KeySymbol key)
-    {
-        const auto sent = Clock::now();
-        pressKey(input_, key);
-        return sent;
-    }
-
-    Connection input_;
-    WindowInfo window_;
-    TileWatcher watcher_;
-    int choice_ = 0; // the dialog opens on Лёгкий and then keeps the last choice
-};
 
 struct LevelResult {
     std::string label;

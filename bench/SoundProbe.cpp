@@ -16,16 +16,27 @@ constexpr float kAudible = 0.01f;
 
 } // namespace
 
-SoundProbe::SoundProbe()
+SoundProbe::SoundProbe(Server server)
 {
     char name[] = "/tmp/ostrel-bench-sound-XXXXXX";
     if (!::mkdtemp(name))
         throw xdriver::DriverError("cannot make a folder for the sound server");
     folder_ = name;
-    server_.emplace(folder_ / "server");
-    server_->start();
-    recorder_.emplace(server_->address(), testing::PrivateSoundServer::kSink);
-    for (const auto& [variable, value] : server_->clientEnvironment())
+    xdriver::Process::Environment environment;
+    std::string address;
+    if (server == Server::PipeWire) {
+        pipeWire_.emplace(folder_ / "server");
+        pipeWire_->start(testing::PrivateSoundServer::kSink);
+        environment = pipeWire_->clientEnvironment();
+        address = pipeWire_->address();
+    } else {
+        server_.emplace(folder_ / "server");
+        server_->start();
+        environment = server_->clientEnvironment();
+        address = server_->address();
+    }
+    recorder_.emplace(address, testing::PrivateSoundServer::kSink);
+    for (const auto& [variable, value] : environment)
         ::setenv(variable.c_str(), value.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
 }
@@ -34,6 +45,7 @@ SoundProbe::~SoundProbe()
 {
     recorder_.reset();
     server_.reset();
+    pipeWire_.reset();
     std::filesystem::remove_all(folder_);
 }
 

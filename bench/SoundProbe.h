@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bench/BoardProbe.h"
+#include "bench/PipeWireServer.h"
 #include "support/MonitorRecorder.h"
 #include "support/PrivateSoundServer.h"
 
@@ -10,14 +11,18 @@
 
 namespace ostrel::bench {
 
-// A private PulseAudio server for the program the bench launches, and a
+// A private sound server for the program the bench launches, and a
 // recording of its null sink on the bench's own clock. While it lives,
 // programs started by the bench play there, with a settings folder of their
 // own (so sound is on).
 class SoundProbe {
 public:
-    SoundProbe();
+    enum class Server { PulseAudio, PipeWire };
+
+    explicit SoundProbe(Server server = Server::PulseAudio);
     ~SoundProbe();
+
+    const testing::MonitorRecorder& recorder() const { return *recorder_; }
 
     // A tone's onset at the server: the first sound after `from`, if any
     // comes before `until`.
@@ -30,6 +35,7 @@ private:
 
     std::filesystem::path folder_;
     std::optional<testing::PrivateSoundServer> server_;
+    std::optional<PipeWireServer> pipeWire_;
     std::optional<testing::MonitorRecorder> recorder_;
 };
 

@@ -10,7 +10,7 @@ namespace ostrel::testing {
 
 namespace {
 
-constexpr std::size_t kReadFrames = MonitorRecorder::kRate / 200; // 5 ms
+constexpr std::size_t kReadFrames = MonitorRecorder::kRate / 1000; // 1 ms
 
 std::chrono::microseconds framesToTime(std::size_t frames)
 {

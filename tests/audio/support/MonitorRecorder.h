@@ -12,12 +12,13 @@ namespace ostrel::testing {
 
 // Records what a sink plays, from its monitor source, on a thread of its
 // own, and stamps the recording on the steady clock. A monitor hands on each
-// block the moment the sink mixes it, and the recorder reads small blocks,
-// so the read that first returned a frame tells when the sink mixed it, to a
-// few milliseconds. The frame count alone would not: when a client's new
-// sound makes the sink rewind and mix again, the monitor repeats the stretch,
-// so the recording runs ahead of the clock. (The monitor's reported latency
-// is the sink's own and says nothing about this.)
+// block the moment the sink mixes it, and the recorder reads blocks of a
+// millisecond, so the read that first returned a frame tells when the sink
+// mixed it, to about a block. Record a sink that never rewinds (a null sink
+// made with norewinds=1, or any PipeWire sink): when a sink rewinds to mix a
+// client's new sound into a stretch it had already mixed, its monitor has
+// already handed on the old stretch and never the new one, so the recording
+// loses the first milliseconds of a sound that follows silence.
 class MonitorRecorder {
 public:
     using Clock = std::chrono::steady_clock;

@@ -81,7 +81,7 @@ void PrivateSoundServer::start()
                                      "--disallow-module-loading", "--log-level=error",
                                      "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket().string()};
     if (withSink_)
-        command.push_back(std::string("--load=module-null-sink sink_name=") + kSink + " rate=48000 channels=1");
+        command.push_back(std::string("--load=module-null-sink sink_name=") + kSink + " rate=48000 channels=1 norewinds=1");
     process_ = xdriver::Process::launch(
         command,
         {{"HOME", (folder_ / "home").string()},

@@ -8,7 +8,8 @@
 
 namespace ostrel::testing {
 
-// A PulseAudio server of the test's own: a null sink as its only output,
+// A PulseAudio server of the test's own: a null sink that never rewinds
+// (so that its monitor records every sound whole) as its only output,
 // its socket, runtime folder and home under `folder`, and nothing of the
 // user's session touched (no autospawn, no D-Bus, no realtime requests).
 class PrivateSoundServer {
