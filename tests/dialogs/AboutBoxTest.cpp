@@ -38,20 +38,32 @@ struct Controls {
     QLabel* logo = nullptr;
     QPlainTextEdit* memo = nullptr;
     QPushButton* ok = nullptr;
-    QLabel* link = nullptr;
+    WebLink* link = nullptr;
 };
 
 Controls controlsOf(AboutBox& box)
 {
     Controls found;
     found.link = box.findChild<WebLink*>();
-    for (QLabel* label : box.findChildren<QLabel*>()) {
-        if (label != found.link)
-            found.logo = label;
-    }
+    found.logo = box.findChild<QLabel*>();
     found.memo = box.findChild<QPlainTextEdit*>();
     found.ok = qobject_cast<QPushButton*>(button(box, QStringLiteral("OK")));
     return found;
+}
+
+// Where the link's blue text lies in it.
+QRect blueInk(QWidget& link)
+{
+    const QImage image = link.grab().toImage();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.blue() - c.red() > 60)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
 }
 
 } // namespace
@@ -261,7 +273,6 @@ private slots:
         QVERIFY(controls.link);
         QVERIFY(isWebAddress(homePageUrl()));
         QCOMPARE(controls.link->text(), homePageUrl().toString());
-        QCOMPARE(controls.link->alignment(), Qt::AlignRight | Qt::AlignBottom);
         QCOMPARE(controls.link->palette().color(QPalette::WindowText), QColor(Qt::blue));
         QCOMPARE(controls.link->font().pixelSize(), 11);
         QVERIFY(!controls.link->accessibleName().isEmpty());
@@ -269,11 +280,42 @@ private slots:
         QVERIFY(controls.link->fontMetrics().horizontalAdvance(controls.link->text()) <= controls.link->width());
     }
 
+    void shortAddressKeepsToTheRightEdge()
+    {
+        AboutBox box(nullptr, QUrl(QStringLiteral("http://o.example/")), [](const QUrl&) { return true; });
+        box.show();
+        WebLink* link = controlsOf(box).link;
+        QVERIFY(link);
+        const QRect ink = blueInk(*link);
+        QVERIFY2(ink.right() >= link->width() - 2 && ink.left() > 10,
+                 qPrintable(QStringLiteral("text at %1 to %2 of %3 px").arg(ink.left()).arg(ink.right()).arg(link->width())));
+    }
+
+    void ampersandInTheAddressIsShownAndNoShortcut()
+    {
+        // As a build may configure it: a query with more than one part.
+        const QUrl address(QStringLiteral("https://ostrel.example/?a=1&b=2"));
+        test::FakeBrowser browser;
+        AboutBox box(nullptr, address, browser.opener());
+        QVERIFY(test::showActive(box));
+        WebLink* link = controlsOf(box).link;
+        QVERIFY(link);
+        QCOMPARE(link->text(), address.toString());
+        // Drawn whole, '&' included: as wide as the whole address.
+        const QRect ink = blueInk(*link);
+        const int width = link->fontMetrics().horizontalAdvance(address.toString());
+        QVERIFY2(qAbs(ink.width() - width) <= 2, qPrintable(QStringLiteral("%1 px of %2").arg(ink.width()).arg(width)));
+        // A shortcut would start a click there and then; it opens the link a moment later.
+        QSignalSpy pressed(link, &WebLink::pressed);
+        QTest::keyClick(&box, Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(pressed.size(), 0);
+    }
+
     void linkTakesTheWindowTextColourUnderTheMouse()
     {
         AboutBox box(nullptr);
         QVERIFY(test::showActive(box));
-        QLabel* link = controlsOf(box).link;
+        WebLink* link = controlsOf(box).link;
         const QColor windowText = box.palette().color(QPalette::WindowText);
         QVERIFY(windowText != QColor(Qt::blue));
 
@@ -337,7 +379,7 @@ private slots:
         test::FakeBrowser browser;
         AboutBox box(nullptr, homePageUrl(), browser.opener());
         QVERIFY(test::showActive(box));
-        QLabel* link = controlsOf(box).link;
+        WebLink* link = controlsOf(box).link;
 
         QTest::mousePress(link, Qt::LeftButton);
         QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-20, -20));

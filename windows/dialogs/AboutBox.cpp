@@ -81,10 +81,9 @@ AboutBox::AboutBox(QWidget* parent, const QUrl& homePage, UrlOpener opener)
 
     link_ = new WebLink(homePage_.toString(), client);
     link_->setFont(fonts::defaultFont());
-    link_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     link_->setAccessibleName(QStringLiteral("Домашняя страница игры"));
     link_->setAccessibleDescription(homePage_.toString());
-    connect(link_, &WebLink::activated, this, &AboutBox::openHomePage);
+    connect(link_, &WebLink::clicked, this, &AboutBox::openHomePage);
 
     placeControls();
 }

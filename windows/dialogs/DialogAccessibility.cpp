@@ -24,7 +24,7 @@ public:
     void doAction(const QString& actionName) override
     {
         if (actionName == pressAction())
-            static_cast<WebLink*>(widget())->activate();
+            static_cast<WebLink*>(widget())->click();
         else
             QAccessibleWidget::doAction(actionName);
     }

@@ -3,7 +3,6 @@
 #include "windows/dialogs/DialogAccessibility.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -11,13 +10,14 @@
 namespace ostrel {
 
 WebLink::WebLink(const QString& text, QWidget* parent)
-    : QLabel(parent)
+    : QAbstractButton(parent)
 {
     // Before the text: setting it asks for the accessible interface, which
     // Qt then keeps for good.
     installDialogAccessibility();
-    setTextFormat(Qt::PlainText); // the address is shown as it is, never as markup
     setText(text);
+    // An '&' belongs to the address; it makes no Alt shortcut of the letter after it.
+    setShortcut(QKeySequence());
     // Tab only: a click opens the link and should not leave a focus ring behind.
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
@@ -36,56 +36,35 @@ void WebLink::setHovered(bool hovered)
 void WebLink::enterEvent(QEnterEvent* event)
 {
     setHovered(true);
-    QLabel::enterEvent(event);
+    QAbstractButton::enterEvent(event);
 }
 
 void WebLink::leaveEvent(QEvent* event)
 {
     setHovered(false);
-    QLabel::leaveEvent(event);
-}
-
-void WebLink::mousePressEvent(QMouseEvent* event)
-{
-    pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void WebLink::mouseReleaseEvent(QMouseEvent* event)
-{
-    // Like a button: the click counts only if released over the link.
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (click)
-        emit activated();
-}
-
-void WebLink::activate()
-{
-    emit activated();
+    QAbstractButton::leaveEvent(event);
 }
 
 void WebLink::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
+    // Space is the button's own; Enter opens a link too, and it is the
+    // link's, not the dialog's default button's.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
-        activate();
+        click();
         return;
-    default:
-        QLabel::keyPressEvent(event);
     }
+    QAbstractButton::keyPressEvent(event);
 }
 
-void WebLink::paintEvent(QPaintEvent* event)
+void WebLink::paintEvent(QPaintEvent*)
 {
-    QLabel::paintEvent(event);
+    QPainter painter(this);
+    // The address as it is: no '&' is taken for a mnemonic.
+    style()->drawItemText(&painter, rect(), Qt::AlignRight | Qt::AlignBottom | Qt::TextForceLeftToRight, palette(),
+                          isEnabled(), text(), QPalette::WindowText);
     if (!hasFocus())
         return;
-    QPainter painter(this);
     QStyleOptionFocusRect option;
     option.initFrom(this);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
