@@ -1,7 +1,8 @@
 #pragma once
 
 #include "audio/SoundOutput.h"
-#include "game/GameListener.h"
+#include "game/Outcome.h"
+#include "game/Phase.h"
 
 namespace ostrel::audio {
 
@@ -10,7 +11,7 @@ namespace ostrel::audio {
 // tile's tone, a wrong press buzzes and a won game ends on a fanfare. It
 // hears the game in the same tick as the board, so the sound keeps the
 // board's time without a clock of its own.
-class SoundCues final : public GameListener {
+class SoundCues final {
 public:
     explicit SoundCues(SoundOutput& output) : output_(output) {}
 
@@ -18,9 +19,10 @@ public:
     void setMuted(bool muted);
     bool muted() const { return muted_; }
 
-    void phaseChanged(Phase phase, int tile) override;
-    void pressCounted(int tile) override;
-    void gameOver(Outcome outcome) override;
+    // The tile is the one lit in ShowLit.
+    void phaseChanged(Phase phase, int tile);
+    void pressCounted(int tile);
+    void gameOver(Outcome outcome);
 
 private:
     void play(const Cue& cue);

@@ -39,7 +39,7 @@ int main(int argc, char* argv[])
 
     auto* start = new QShortcut(QKeySequence(Qt::Key_F9), &window);
     QObject::connect(start, &QShortcut::activated, &window, [&window, interval, length] {
-        window.startGame({"Нереальный", ostrel::Millis{interval}, length});
+        window.startGame({ostrel::Millis{interval}, length});
     });
 
     window.show();

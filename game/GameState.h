@@ -3,18 +3,17 @@
 #include "game/Phase.h"
 
 #include <array>
-#include <string>
 
 namespace ostrel {
 
 // The sequence holds the tiles of the longest round the game allows.
 inline constexpr int kMaxRoundLength = 100;
 
+// Where the game stands, kept by the game alone.
 struct GameState {
     Phase phase = Phase::Idle;
     int level = 0;      // rounds answered in full in this game
     int baseLength = 1; // tiles in the first round; one until a difficulty is chosen
-    std::string difficultyName; // UTF-8
     int shown = 0;      // tiles of this round shown so far
     int answered = 0;   // tiles of this round answered so far
 

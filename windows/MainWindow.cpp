@@ -3,7 +3,7 @@
 #include "assets/Artwork.h"
 #include "audio/PulseOutput.h"
 #include "windows/Compositing.h"
-#include "windows/GameEvents.h"
+#include "windows/GameRelay.h"
 #include "windows/HelpText.h"
 #include "windows/MainWindowAccessibility.h"
 #include "windows/QtScheduler.h"
@@ -44,6 +44,8 @@ MainWindow::MainWindow(std::unique_ptr<Scheduler> ownScheduler, Scheduler* sched
     : QWidget(nullptr, WindowFrame::windowFlags())
     , ownScheduler_(std::move(ownScheduler))
     , scheduler_(scheduler ? *scheduler : *ownScheduler_)
+    , soundOutput_(std::move(sound))
+    , soundCues_(*soundOutput_)
 {
     installMainWindowAccessibility();
     setWindowTitle(QStringLiteral("Ostrel"));
@@ -54,7 +56,7 @@ MainWindow::MainWindow(std::unique_ptr<Scheduler> ownScheduler, Scheduler* sched
     setWindowIcon(assets::appIcon());
 
     client_ = createClient();
-    sound_ = new SoundControl(std::move(sound), this);
+    sound_ = new SoundControl(soundCues_, this);
     createMenu();
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
@@ -69,15 +71,11 @@ MainWindow::MainWindow(std::unique_ptr<Scheduler> ownScheduler, Scheduler* sched
     layout->setSizeConstraint(QLayout::SetFixedSize);
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
-    events_ = new GameEvents(this);
-    // Before the Result dialog, so that the end of a game sounds as the dialog opens.
-    sound_->listenTo(*events_);
-    game_ = std::make_unique<Game>(scheduler_, board_->views(), *events_, std::move(seedSource));
-    connect(board_, &BoardPanel::tileClicked, this, [this](int tile) { game_->checkClick(tile); });
-    connect(events_, &GameEvents::phaseChanged, board_, &BoardPanel::announcePhase);
-    createTileKeys();
-
     createDialogs();
+    relay_ = std::make_unique<GameRelay>(*board_, soundCues_, *result_);
+    game_ = std::make_unique<Game>(scheduler_, *relay_, std::move(seedSource));
+    connect(board_, &BoardPanel::tileClicked, this, [this](int tile) { game_->checkClick(tile); });
+    createTileKeys();
 }
 
 MainWindow::~MainWindow() = default;
@@ -133,19 +131,12 @@ void MainWindow::createTileKeys()
 void MainWindow::createDialogs()
 {
     result_ = new ResultDialog(this);
-    connect(events_, &GameEvents::gameOver, this, &MainWindow::showResult);
     connect(result_, &ResultDialog::restartRequested, this, [this] { game_->startGame(); });
 
     newGame_ = new NewGameDialog(this);
     connect(newGame_, &NewGameDialog::startRequested, this, &MainWindow::startGame);
 
     about_ = new AboutBox(this);
-}
-
-void MainWindow::showResult(Outcome outcome)
-{
-    const GameState& state = game_->state();
-    result_->present(state.level, QString::fromStdString(state.difficultyName), outcome);
 }
 
 void MainWindow::startGame(const Difficulty& difficulty)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/SoundCues.h"
 #include "audio/SoundOutput.h"
 #include "game/Game.h"
 
@@ -15,7 +16,7 @@ namespace ostrel {
 
 class AboutBox;
 class BoardPanel;
-class GameEvents;
+class GameRelay;
 class NewGameDialog;
 class ResultDialog;
 class SoundControl;
@@ -31,14 +32,11 @@ public:
 
     // The program's window: Qt's timers, the desktop's sound server, a seed from the clock.
     MainWindow();
-    // A window that plays on the given clock, sound output and seeds, which
-    // outlive it; tests run the game on a virtual clock this way.
+    // A window that plays on the given clock (which outlives it), sound
+    // output and seeds; tests run the game on a virtual clock this way.
     MainWindow(Scheduler& scheduler, std::unique_ptr<audio::SoundOutput> sound, SeedSource seedSource);
     ~MainWindow() override;
 
-    const Game& game() const { return *game_; }
-    // What the game core reports, as signals.
-    GameEvents* gameEvents() const { return events_; }
     BoardPanel* board() const { return board_; }
     QMenuBar* menuBar() const { return menuBar_; }
     QWidget* clientArea() const { return client_; }
@@ -60,7 +58,6 @@ private:
     MainWindow(std::unique_ptr<Scheduler> ownScheduler, Scheduler* scheduler,
                std::unique_ptr<audio::SoundOutput> sound, SeedSource seedSource);
 
-    void showResult(Outcome outcome);
     QWidget* createClient();
     void createMenu();
     void createTileKeys();
@@ -68,17 +65,19 @@ private:
 
     std::unique_ptr<Scheduler> ownScheduler_; // the program's own, where none is given
     Scheduler& scheduler_;
+    std::unique_ptr<audio::SoundOutput> soundOutput_;
+    audio::SoundCues soundCues_;
     QMenuBar* menuBar_ = nullptr;
     QWidget* client_ = nullptr;
     BoardPanel* board_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
-    GameEvents* events_ = nullptr;
-    std::unique_ptr<Game> game_;
     ResultDialog* result_ = nullptr;
     NewGameDialog* newGame_ = nullptr;
     AboutBox* about_ = nullptr;
     QMessageBox* help_ = nullptr;
     SoundControl* sound_ = nullptr;
+    std::unique_ptr<GameRelay> relay_;
+    std::unique_ptr<Game> game_;
 };
 
 } // namespace ostrel

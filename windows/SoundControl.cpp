@@ -1,6 +1,6 @@
 #include "windows/SoundControl.h"
 
-#include "windows/GameEvents.h"
+#include "audio/SoundCues.h"
 #include "windows/SoundSetting.h"
 
 #include <QAction>
@@ -9,8 +9,8 @@
 
 namespace ostrel {
 
-SoundControl::SoundControl(std::unique_ptr<audio::SoundOutput> output, QObject* parent)
-    : QObject(parent), output_(std::move(output)), cues_(*output_)
+SoundControl::SoundControl(audio::SoundCues& cues, QObject* parent)
+    : QObject(parent), cues_(cues)
 {
     toggle_ = new QAction(QStringLiteral("Звук"), this);
     toggle_->setCheckable(true);
@@ -20,18 +20,6 @@ SoundControl::SoundControl(std::unique_ptr<audio::SoundOutput> output, QObject* 
     toggle_->setChecked(enabled);
     cues_.setMuted(!enabled);
     connect(toggle_, &QAction::toggled, this, &SoundControl::setEnabled);
-}
-
-SoundControl::~SoundControl() = default;
-
-void SoundControl::listenTo(const GameEvents& events)
-{
-    connect(&events, &GameEvents::phaseChanged, this,
-            [this](Phase phase, int tile) { cues_.phaseChanged(phase, tile); }, Qt::DirectConnection);
-    connect(&events, &GameEvents::pressCounted, this, [this](int tile) { cues_.pressCounted(tile); },
-            Qt::DirectConnection);
-    connect(&events, &GameEvents::gameOver, this, [this](Outcome outcome) { cues_.gameOver(outcome); },
-            Qt::DirectConnection);
 }
 
 void SoundControl::setEnabled(bool enabled)

@@ -1,8 +1,9 @@
-// The sound follows the board on the virtual clock: the real game core,
-// fake tiles, and an output that writes down every call with the time.
+// The sound follows the board on the virtual clock: the real game core, a
+// listener that keeps the board and then sounds it, as the main window does,
+// and an output that writes down every call with the time.
 #include "audio/SoundCues.h"
 #include "game/Game.h"
-#include "support/FakeBoard.h"
+#include "support/FakeListener.h"
 #include "support/VirtualClock.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@
 namespace ostrel::audio {
 namespace {
 
-using testing::FakeBoard;
+using testing::FakeListener;
 using testing::VirtualClock;
 
 std::string describe(const Cue& cue)
@@ -35,7 +36,7 @@ std::string describe(const Cue& cue)
 // tone can be checked against the board at its very moment.
 class LoggingOutput final : public SoundOutput {
 public:
-    LoggingOutput(const VirtualClock& clock, const FakeBoard& board) : clock_(clock), board_(board) {}
+    LoggingOutput(const VirtualClock& clock, const FakeListener& board) : clock_(clock), board_(board) {}
 
     void prepare() override { note("prepare"); }
     void play(const Cue& cue) override
@@ -54,37 +55,62 @@ private:
     void note(const std::string& what) { log.push_back(what + " @" + std::to_string(clock_.now().count())); }
 
     const VirtualClock& clock_;
-    const FakeBoard& board_;
+    const FakeListener& board_;
+};
+
+// The board first, then the sound.
+class BoardThenSound final : public FakeListener {
+public:
+    explicit BoardThenSound(SoundCues& cues) : cues_(cues) {}
+
+    void phaseChanged(Phase phase, int tile, const BoardLook& board) override
+    {
+        FakeListener::phaseChanged(phase, tile, board);
+        cues_.phaseChanged(phase, tile);
+    }
+    void pressCounted(int tile) override
+    {
+        FakeListener::pressCounted(tile);
+        cues_.pressCounted(tile);
+    }
+    void gameOver(const GameResult& result) override
+    {
+        FakeListener::gameOver(result);
+        cues_.gameOver(result.outcome);
+    }
+
+private:
+    SoundCues& cues_;
 };
 
 class SoundCuesTest : public ::testing::Test {
 protected:
-    void start(std::string_view name, int intervalMs, int baseLength)
+    void start(int intervalMs, int baseLength)
     {
-        game.configure(Difficulty{name, Millis{intervalMs}, baseLength});
+        game.configure(Difficulty{Millis{intervalMs}, baseLength});
         game.startGame();
     }
     // Runs the show to the player's turn; returns the tiles shown.
     std::vector<int> watchShow()
     {
         std::vector<int> shown;
-        while (game.state().phase != Phase::Input && clock.fireNext())
-            if (game.state().phase == Phase::ShowLit)
-                shown.push_back(game.state().shownTile());
+        while (listener.phase != Phase::Input && clock.fireNext())
+            if (listener.phase == Phase::ShowLit)
+                shown.push_back(listener.tile);
         return shown;
     }
     // Answers the round in full, whenever its show was watched from.
     void answerRound()
     {
         runUntil(Phase::Input);
-        for (int step = 1; step <= game.state().roundLength(); ++step)
-            game.checkClick(game.state().tileAt(step));
+        for (const int tile : std::vector<int>(listener.roundShown))
+            game.checkClick(tile);
     }
     void runUntil(Phase phase)
     {
-        while (game.state().phase != phase && clock.fireNext()) {
+        while (listener.phase != phase && clock.fireNext()) {
         }
-        ASSERT_EQ(game.state().phase, phase);
+        ASSERT_EQ(listener.phase, phase);
     }
     std::vector<std::string> playsInLog() const
     {
@@ -96,15 +122,15 @@ protected:
     }
 
     VirtualClock clock;
-    FakeBoard board;
-    LoggingOutput output{clock, board};
+    BoardThenSound listener{cues};
+    LoggingOutput output{clock, listener};
     SoundCues cues{output};
-    Game game{clock, board.views(), cues, [] { return 0x12345678u; }};
+    Game game{clock, listener, [] { return 0x12345678u; }};
 };
 
 TEST_F(SoundCuesTest, eachShownTileSoundsFromItsLightToItsDarkness)
 {
-    start("Лёгкий", 400, 2);
+    start(400, 2);
     output.log.clear();
     const std::vector<int> shown = watchShow();
     ASSERT_EQ(shown.size(), 2U);
@@ -124,14 +150,14 @@ TEST_F(SoundCuesTest, eachShownTileSoundsFromItsLightToItsDarkness)
 TEST_F(SoundCuesTest, aSecondBeforeTheShowTheOutputGetsReady)
 {
     output.log.clear();
-    start("Средний", 200, 3);
+    start(200, 3);
     ASSERT_FALSE(output.log.empty());
     EXPECT_EQ(output.log.front(), "prepare @0");
 }
 
 TEST_F(SoundCuesTest, pressesThatCountStrikeTheirTilesAndOthersAreSilent)
 {
-    start("Лёгкий", 400, 2);
+    start(400, 2);
     for (int tile = 1; tile <= 6; ++tile)
         game.checkClick(tile); // during the pause
     clock.advanceBy(Millis{1500});
@@ -139,10 +165,11 @@ TEST_F(SoundCuesTest, pressesThatCountStrikeTheirTilesAndOthersAreSilent)
         game.checkClick(tile); // during the show
     runUntil(Phase::Input);
     const std::vector<std::string> showPlays = playsInLog();
+    const std::vector<int> shown = listener.roundShown;
     answerRound();
 
     std::vector<std::string> expected = showPlays;
-    for (const int tile : {game.state().tileAt(1), game.state().tileAt(2)})
+    for (const int tile : shown)
         expected.push_back(std::string("press ") + std::to_string(tile) + " lit[ ] @" +
                            std::to_string(clock.now().count()));
     EXPECT_EQ(playsInLog(), expected);
@@ -150,7 +177,7 @@ TEST_F(SoundCuesTest, pressesThatCountStrikeTheirTilesAndOthersAreSilent)
 
 TEST_F(SoundCuesTest, wrongPressBuzzesInsteadOfItsTile)
 {
-    start("Лёгкий", 400, 2);
+    start(400, 2);
     const std::vector<int> shown = watchShow();
     game.checkClick(shown[0]);
     const int wrong = shown[1] % 6 + 1;
@@ -166,7 +193,7 @@ TEST_F(SoundCuesTest, wrongPressBuzzesInsteadOfItsTile)
 
 TEST_F(SoundCuesTest, theLongestRoundAnsweredEndsOnAFanfare)
 {
-    start("Нереальный", 100, 100);
+    start(100, 100);
     const std::vector<int> shown = watchShow();
     ASSERT_EQ(shown.size(), 100U);
     for (int tile : shown)
@@ -180,7 +207,7 @@ TEST_F(SoundCuesTest, theLongestRoundAnsweredEndsOnAFanfare)
 
 TEST_F(SoundCuesTest, muteInTheMiddleOfAToneSilencesItAndEverythingAfter)
 {
-    start("Лёгкий", 400, 3);
+    start(400, 3);
     runUntil(Phase::ShowLit);
     clock.advanceBy(Millis{300});
     output.log.clear();
@@ -194,7 +221,7 @@ TEST_F(SoundCuesTest, muteInTheMiddleOfAToneSilencesItAndEverythingAfter)
 
 TEST_F(SoundCuesTest, unmutingWaitsForTheNextTile)
 {
-    start("Лёгкий", 400, 3);
+    start(400, 3);
     cues.setMuted(true);
     runUntil(Phase::ShowLit);
     cues.setMuted(false);
@@ -206,17 +233,13 @@ TEST_F(SoundCuesTest, unmutingWaitsForTheNextTile)
     EXPECT_EQ(plays.front().rfind("held ", 0), 0U);
 }
 
-TEST_F(SoundCuesTest, stoppingOrRestartingMidToneEndsIt)
+TEST_F(SoundCuesTest, restartingMidToneEndsIt)
 {
-    start("Лёгкий", 400, 3);
+    start(400, 3);
     runUntil(Phase::ShowLit);
     output.log.clear();
     game.startGame();
     EXPECT_EQ(output.log, (std::vector<std::string>{"prepare @1400", "release @1400"}));
-    runUntil(Phase::ShowLit);
-    output.log.clear();
-    game.stopGame();
-    EXPECT_EQ(output.log, std::vector<std::string>{"silence @2800"});
 }
 
 } // namespace

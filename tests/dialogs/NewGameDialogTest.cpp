@@ -3,6 +3,7 @@
 
 #include "support/DialogDriver.h"
 #include "support/SkinnedTestMain.h"
+#include "windows/dialogs/DifficultyName.h"
 #include "windows/dialogs/NewGameDialog.h"
 
 #include <QGroupBox>
@@ -34,11 +35,6 @@ QString checkedCaption(NewGameDialog& dialog)
 Difficulty sent(const QSignalSpy& started, qsizetype index)
 {
     return started.at(index).at(0).value<Difficulty>();
-}
-
-QString nameOf(const Difficulty& difficulty)
-{
-    return QString::fromUtf8(difficulty.name.data(), qsizetype(difficulty.name.size()));
 }
 
 int checkedCount(NewGameDialog& dialog)
@@ -134,7 +130,7 @@ private slots:
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
 
         QCOMPARE(started.count(), 1);
-        QCOMPARE(nameOf(sent(started, 0)), choice);
+        QCOMPARE(difficultyName(sent(started, 0)), choice);
         QCOMPARE(sent(started, 0).showInterval.count(), showIntervalMs);
         QCOMPARE(sent(started, 0).baseLength, baseLength);
         QVERIFY(openWhenStarted);
@@ -150,7 +146,7 @@ private slots:
         });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
         QCOMPARE(started.count(), 1);
-        QCOMPARE(nameOf(sent(started, 0)), kEasy);
+        QCOMPARE(difficultyName(sent(started, 0)), kEasy);
     }
 
     void theLastChoiceIsCheckedOnTheNextOpening()
@@ -173,7 +169,7 @@ private slots:
 
         QCOMPARE(checkedOnReopening, kUnreal);
         QCOMPARE(started.count(), 2);
-        QCOMPARE(nameOf(sent(started, 1)), kUnreal);
+        QCOMPARE(difficultyName(sent(started, 1)), kUnreal);
         QCOMPARE(sent(started, 1).showInterval.count(), 100);
     }
 
@@ -219,7 +215,7 @@ private slots:
         // Enter then starts what the arrows chose.
         test::pressKey(dialog, Qt::Key_Return);
         QCOMPARE(started.count(), 1);
-        QCOMPARE(nameOf(sent(started, 0)), checked);
+        QCOMPARE(difficultyName(sent(started, 0)), checked);
     }
 };
 

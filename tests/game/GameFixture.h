@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/Game.h"
-#include "support/FakeBoard.h"
 #include "support/FakeListener.h"
 #include "support/VirtualClock.h"
 
@@ -25,11 +24,11 @@ protected:
     std::vector<int> watchShow()
     {
         std::vector<int> shown;
-        while (game.state().phase != Phase::Input) {
+        while (listener.phase != Phase::Input) {
             EXPECT_TRUE(clock.fireNext()) << "the show stopped before the input phase";
             if (::testing::Test::HasFailure())
                 break;
-            const auto lit = board.litTiles();
+            const auto lit = listener.litTiles();
             if (lit.size() == 1)
                 shown.push_back(lit.front());
         }
@@ -45,11 +44,10 @@ protected:
     // A tile that differs from the expected one.
     static int wrongTile(int expected) { return expected % kTileCount + 1; }
 
-    FakeBoard board;
     VirtualClock clock;
     FakeListener listener;
     std::uint32_t seed = kFixedSeed;
-    Game game{clock, board.views(), listener, [this] { return seed; }};
+    Game game{clock, listener, [this] { return seed; }};
 };
 
 } // namespace ostrel::testing

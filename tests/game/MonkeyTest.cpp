@@ -38,7 +38,9 @@ private:
     std::mt19937_64 rng_;
     std::deque<std::string> trace_;
     bool running_ = false;
-    int lastLevel_ = 0;
+    bool tickHeard_ = true;
+    int baseLength_ = 1; // until a difficulty is chosen
+    int level_ = 0;      // rounds answered in full in this game
     std::size_t resultsSeen_ = 0;
 };
 
@@ -53,7 +55,7 @@ void Monkey::startGame()
 {
     game.startGame();
     running_ = true;
-    lastLevel_ = 0;
+    level_ = 0;
 }
 
 // What the player does in the result dialog, which holds the board until it
@@ -69,7 +71,7 @@ void Monkey::onResult()
 
 void Monkey::step()
 {
-    if (listener.outcomes.size() > resultsSeen_) {
+    if (listener.results.size() > resultsSeen_) {
         ++resultsSeen_;
         onResult();
         return;
@@ -77,32 +79,39 @@ void Monkey::step()
     const int roll = pick(0, 99);
     if (roll < 30) {
         // Mostly the right tile, so rounds grow long enough to matter.
-        const GameState& s = game.state();
-        const int tile = pick(0, 9) < 8 ? s.tileAt(s.answered + 1) : pick(-1, 8);
+        const std::size_t next = listener.roundPressed.size();
+        const bool known = listener.phase == Phase::Input && next < listener.roundShown.size();
+        const int tile = known && pick(0, 9) < 8 ? listener.roundShown[next] : pick(-1, 8);
+        const bool wasInput = listener.phase == Phase::Input;
         note("click " + std::to_string(tile));
         game.checkClick(tile);
-        if (listener.outcomes.size() > resultsSeen_)
+        if (wasInput && listener.phase == Phase::Pause)
+            ++level_;
+        if (listener.results.size() > resultsSeen_) {
             running_ = false;
+            const GameResult& result = listener.results.back();
+            if (result.outcome == Outcome::Won)
+                ++level_;
+            if (result.level != level_)
+                FAIL() << report("the result's level is not the rounds answered");
+        }
     } else if (roll < 32) {
         const Difficulty& d = kDifficulties[static_cast<std::size_t>(pick(0, 2))];
-        const int baseLength = pick(0, 9) == 0 ? pick(90, 100) : d.baseLength;
-        note("new game " + std::string(d.name) + " base " + std::to_string(baseLength));
-        game.configure({d.name, d.showInterval, baseLength});
+        baseLength_ = pick(0, 9) == 0 ? pick(90, 100) : d.baseLength;
+        note("new game " + std::to_string(d.showInterval.count()) + " ms base " + std::to_string(baseLength_));
+        game.configure({d.showInterval, baseLength_});
         startGame();
     } else if (roll < 33) {
         note("restart");
         startGame();
-    } else if (roll < 34) {
-        note("stop");
-        game.stopGame();
-        running_ = false;
     } else if (roll < 67) {
         const Millis by{pick(0, 1500)};
         note("advance " + std::to_string(by.count()));
         clock.advanceBy(by);
     } else {
         note("next tick");
-        clock.fireNext();
+        const std::size_t heard = listener.events.size();
+        tickHeard_ = !clock.fireNext() || listener.events.size() > heard;
     }
 }
 
@@ -118,43 +127,35 @@ std::string Monkey::report(const std::string& what) const
 
 void Monkey::check()
 {
-    const GameState& s = game.state();
-    const RoundTimers& t = game.timers();
-    const int enabled = int{t.waitStarting.isEnabled()} + int{t.startShow.isEnabled()} + int{t.stopShow.isEnabled()};
-    const auto lit = board.litTiles();
+    const Phase phase = listener.phase;
+    const BoardLook& board = listener.board;
+    const bool timed = phase == Phase::Pause || phase == Phase::ShowDark || phase == Phase::ShowLit;
+    const auto roundLength = static_cast<std::size_t>(baseLength_ + level_);
     const auto fail = [this](const std::string& what) { FAIL() << report(what); };
 
-    if (enabled > 1)
+    if (clock.pending() > 1)
         return fail("more than one round timer enabled");
-    if (lit.size() > 1)
-        return fail("two tiles lit at once");
-    if (!lit.empty() && !t.stopShow.isEnabled())
-        return fail("a tile is lit outside the show");
-    if (!board.allLook(Look::Input) && !board.allLook(Look::Passive))
-        return fail("tiles wear different looks");
-    if (board.allLook(Look::Input) != (s.phase == Phase::Input))
+    if ((clock.pending() == 1) != timed)
+        return fail("a round timer runs outside the pause and the show, or none runs in them");
+    if (!tickHeard_)
+        return fail("a timer ticked without changing the phase");
+    if ((board.litTile != 0) != (phase == Phase::ShowLit))
+        return fail("a tile is lit outside the show, or none is lit in it");
+    if (board.litTile < 0 || board.litTile > kTileCount)
+        return fail("the lit tile " + std::to_string(board.litTile) + " is not a tile");
+    if ((board.look == TileLook::Input) != (phase == Phase::Input))
         return fail("input look does not match the player's turn");
-    if (t.waitStarting.isEnabled() != (s.phase == Phase::Pause) || t.startShow.isEnabled() != (s.phase == Phase::ShowDark) ||
-        t.stopShow.isEnabled() != (s.phase == Phase::ShowLit))
-        return fail("the running timer does not match the phase");
-    if (running_ == (s.phase == Phase::Idle || s.phase == Phase::Over))
+    if (running_ == (phase == Phase::Idle || phase == Phase::Over))
         return fail("phase does not match whether a game runs");
-    if (listener.lastPhase != s.phase || listener.lastTile != s.shownTile())
-        return fail("the listener did not hear the latest phase");
     listener.events.clear(); // a million events' worth would only take memory
-    if (!board.allEnabled(running_))
+    if (board.enabled != running_)
         return fail(running_ ? "tiles disabled during a game" : "tiles enabled while idle or over");
-    if (s.shown < 0 || s.shown > s.roundLength() || s.answered < 0 || s.answered > s.roundLength())
+    if (running_ && (listener.roundShown.size() > roundLength || listener.roundPressed.size() > roundLength))
         return fail("step count outside the round");
-    if (s.roundLength() > kMaxRoundLength)
+    if (phase == Phase::Input && listener.roundShown.size() != roundLength)
+        return fail("the player's turn began before the round was shown in full");
+    if (running_ && roundLength > static_cast<std::size_t>(kMaxRoundLength))
         return fail("round longer than the sequence");
-    const int filled = s.phase == Phase::Input ? s.roundLength() : (t.stopShow.isEnabled() ? s.shown : 0);
-    for (int step = 1; step <= filled; ++step)
-        if (s.tileAt(step) < 1 || s.tileAt(step) > kTileCount)
-            return fail("sequence entry " + std::to_string(step) + " is not a tile");
-    if (running_ && s.level < lastLevel_)
-        return fail("level fell during a game");
-    lastLevel_ = s.level;
 }
 
 TEST_F(Monkey, MillionRandomEventsKeepEveryInvariant)
@@ -165,7 +166,7 @@ TEST_F(Monkey, MillionRandomEventsKeepEveryInvariant)
         if (HasFatalFailure())
             return;
     }
-    EXPECT_FALSE(listener.outcomes.empty()); // games really ended along the way
+    EXPECT_FALSE(listener.results.empty()); // games really ended along the way
 }
 
 } // namespace

@@ -10,20 +10,23 @@ using namespace std::chrono_literals;
 
 const Difficulty& kEasy = kDifficulties[0];
 
-bool allTimersDisabled(const RoundTimers& timers)
+// The last `count` entries of the listener's log.
+std::vector<std::string> lastEvents(const FakeListener& listener, std::size_t count)
 {
-    return !timers.waitStarting.isEnabled() && !timers.startShow.isEnabled() && !timers.stopShow.isEnabled();
+    const auto& events = listener.events;
+    return {events.end() - static_cast<std::ptrdiff_t>(std::min(count, events.size())), events.end()};
 }
 
 TEST_F(GameFixture, StartUpLeavesTheBoardIdle)
 {
-    EXPECT_TRUE(board.litTiles().empty());
-    EXPECT_TRUE(board.allLook(Look::Passive));
-    EXPECT_TRUE(board.allEnabled(false));
-    EXPECT_EQ(game.state().baseLength, 1);
-    EXPECT_TRUE(allTimersDisabled(game.timers()));
+    EXPECT_EQ(listener.events, std::vector<std::string>{"phase Idle 0"});
+    EXPECT_EQ(listener.board, (BoardLook{0, TileLook::Passive, false}));
+    EXPECT_EQ(clock.pending(), 0u);
     clock.advanceBy(10s);
-    EXPECT_TRUE(board.litTiles().empty());
+    EXPECT_TRUE(listener.litTiles().empty());
+    // Before any difficulty is chosen, a first round has one tile.
+    game.startGame();
+    EXPECT_EQ(watchShow().size(), 1u);
 }
 
 // Where a new game can be started from: the menu is always open.
@@ -66,23 +69,23 @@ protected:
 TEST_P(StartGame, BeginsAQuietPauseOnAnEnabledBoard)
 {
     reach(GetParam());
-    ASSERT_EQ(game.state().phase, phaseAt(GetParam()));
+    ASSERT_EQ(listener.phase, phaseAt(GetParam()));
     game.configure(kEasy);
     listener.events.clear();
     game.startGame();
 
-    EXPECT_EQ(game.state().phase, Phase::Pause);
     EXPECT_EQ(listener.events, std::vector<std::string>{"phase Pause 0"});
-    EXPECT_TRUE(board.litTiles().empty());
-    EXPECT_TRUE(board.allLook(Look::Passive));
-    EXPECT_TRUE(board.allEnabled(true));
-    EXPECT_EQ(game.state().level, 0);
-    EXPECT_EQ(game.state().roundLength(), 2);
-    EXPECT_EQ(game.state().shown, 0);
-    EXPECT_EQ(game.state().answered, 0);
-    EXPECT_TRUE(game.timers().waitStarting.isEnabled());
-    EXPECT_FALSE(game.timers().startShow.isEnabled());
-    EXPECT_FALSE(game.timers().stopShow.isEnabled());
+    EXPECT_EQ(listener.board, (BoardLook{0, TileLook::Passive, true}));
+    // The pause's timer alone runs, and the round starts from its first
+    // tile at the first level: two tiles shown, two presses answer them.
+    EXPECT_EQ(clock.pending(), 1u);
+    ASSERT_TRUE(clock.fireNext());
+    EXPECT_EQ(listener.phase, Phase::ShowDark);
+    const auto shown = watchShow();
+    ASSERT_EQ(shown.size(), 2u);
+    answer(shown);
+    EXPECT_EQ(lastEvents(listener, 3), (std::vector<std::string>{"press " + std::to_string(shown[0]),
+                                                                 "press " + std::to_string(shown[1]), "phase Pause 0"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, StartGame,
@@ -94,27 +97,32 @@ TEST_F(GameFixture, ClicksOutsideTheInputPhaseChangeNothing)
     start(kEasy);
     for (TimePoint t : {100ms, 1200ms, 1500ms}) { // pause, gap before tile 1, tile 1 lit
         clock.advanceTo(t);
+        const auto before = listener.events;
         game.checkClick(1);
         game.checkClick(9);
-        EXPECT_EQ(game.state().shown, t < 1400ms ? 0 : 1) << "at " << t.count();
-        EXPECT_EQ(game.state().answered, 0);
-        EXPECT_EQ(game.state().level, 0);
+        EXPECT_EQ(listener.events, before) << "at " << t.count();
+        EXPECT_EQ(listener.roundShown.size(), t < 1400ms ? 0u : 1u) << "at " << t.count();
     }
-    EXPECT_TRUE(listener.outcomes.empty());
+    // The round goes on as if nothing was pressed: its two tiles answer it.
+    watchShow();
+    const auto shown = listener.roundShown;
+    ASSERT_EQ(shown.size(), 2u);
+    answer(shown);
+    EXPECT_EQ(listener.phase, Phase::Pause);
+    EXPECT_TRUE(listener.results.empty());
 }
 
 TEST_F(GameFixture, AnsweredRoundStartsALongerOneAfterThePause)
 {
     start(kEasy);
     answer(watchShow());
-    EXPECT_EQ(game.state().level, 1);
-    EXPECT_NE(game.state().phase, Phase::Input);
-    EXPECT_TRUE(board.allLook(Look::Passive));
-    EXPECT_TRUE(game.timers().waitStarting.isEnabled());
+    EXPECT_EQ(listener.phase, Phase::Pause);
+    EXPECT_EQ(listener.board.look, TileLook::Passive);
+    EXPECT_EQ(clock.pending(), 1u);
     const TimePoint roundBegin = clock.now();
     EXPECT_EQ(watchShow().size(), 3u);
     EXPECT_EQ(clock.now() - roundBegin, 1000ms + 3 * 400ms * 3);
-    EXPECT_TRUE(listener.outcomes.empty());
+    EXPECT_TRUE(listener.results.empty());
 }
 
 TEST_F(GameFixture, ListenerHearsEveryPhaseInTheTickThatChangesTheBoard)
@@ -127,8 +135,6 @@ TEST_F(GameFixture, ListenerHearsEveryPhaseInTheTickThatChangesTheBoard)
         heard.push_back(std::exchange(listener.events, {}));
     answer({1, 1});
     heard.push_back(std::exchange(listener.events, {}));
-    game.stopGame();
-    heard.push_back(std::exchange(listener.events, {}));
 
     const std::vector<std::vector<std::string>> expected{
         {"phase Pause 0"},
@@ -138,9 +144,30 @@ TEST_F(GameFixture, ListenerHearsEveryPhaseInTheTickThatChangesTheBoard)
         {"phase ShowLit 1"},
         {"phase Input 0"},
         {"press 1", "press 1", "phase Pause 0"},
-        {"phase Idle 0"},
     };
     EXPECT_EQ(heard, expected);
+}
+
+TEST_F(GameFixture, BoardLightsTheShownTileAndTakesPressesOnlyDuringAGame)
+{
+    seed = 0; // draws tile 1 twice
+    start(kEasy);
+    std::vector<BoardLook> boards{listener.board};
+    while (clock.fireNext())
+        boards.push_back(listener.board);
+    game.checkClick(2);
+    boards.push_back(listener.board);
+
+    const std::vector<BoardLook> expected{
+        {0, TileLook::Passive, true}, // pause
+        {0, TileLook::Passive, true}, // gap
+        {1, TileLook::Passive, true}, // tile 1 lit
+        {0, TileLook::Passive, true}, // gap
+        {1, TileLook::Passive, true}, // tile 1 lit again
+        {0, TileLook::Input, true},   // the player's turn
+        {0, TileLook::Passive, false}, // over
+    };
+    EXPECT_EQ(boards, expected);
 }
 
 class WrongClick : public GameFixture, public ::testing::WithParamInterface<int> {};
@@ -154,17 +181,15 @@ TEST_P(WrongClick, EndsTheGameAndShowsTheResult)
     listener.events.clear();
     game.checkClick(wrongTile(shown[static_cast<std::size_t>(wrongAt)]));
 
-    EXPECT_EQ(listener.outcomes, std::vector<Outcome>{Outcome::Lost});
+    ASSERT_EQ(listener.results.size(), 1u);
+    EXPECT_EQ(listener.results[0].outcome, Outcome::Lost);
+    EXPECT_EQ(listener.results[0].level, 0);
     EXPECT_EQ(listener.events, (std::vector<std::string>{"phase Over 0", "over lost"}));
-    EXPECT_EQ(game.state().phase, Phase::Over);
-    EXPECT_EQ(game.state().level, 0);
-    EXPECT_NE(game.state().phase, Phase::Input);
-    EXPECT_TRUE(board.allEnabled(false));
-    EXPECT_TRUE(board.allLook(Look::Passive));
-    EXPECT_TRUE(allTimersDisabled(game.timers()));
+    EXPECT_EQ(listener.board, (BoardLook{0, TileLook::Passive, false}));
+    EXPECT_EQ(clock.pending(), 0u);
     clock.advanceBy(30s);
-    EXPECT_TRUE(board.litTiles().empty());
-    EXPECT_EQ(game.state().level, 0);
+    EXPECT_TRUE(listener.litTiles().empty());
+    EXPECT_EQ(listener.events.size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, WrongClick, ::testing::Values(0, 2, 4)); // first, middle, last of five
@@ -174,7 +199,8 @@ TEST_F(GameFixture, OutOfRangeClickCountsAsWrong)
     start(kEasy);
     watchShow();
     game.checkClick(0);
-    EXPECT_EQ(listener.outcomes, std::vector<Outcome>{Outcome::Lost});
+    ASSERT_EQ(listener.results.size(), 1u);
+    EXPECT_EQ(listener.results[0].outcome, Outcome::Lost);
 }
 
 TEST_F(GameFixture, RestartFromTheResultBeginsAFreshGameWithTheSameDifficulty)
@@ -183,35 +209,40 @@ TEST_F(GameFixture, RestartFromTheResultBeginsAFreshGameWithTheSameDifficulty)
     answer(watchShow());
     const auto shown = watchShow();
     game.checkClick(wrongTile(shown.front()));
-    ASSERT_EQ(listener.outcomes, std::vector<Outcome>{Outcome::Lost});
+    ASSERT_EQ(listener.results.size(), 1u);
+    EXPECT_EQ(listener.results[0].level, 1);
     // The result's restart comes once the press that ended the game is over.
     seed = 0xFFFFFFFF;
     game.startGame();
 
-    EXPECT_EQ(game.state().level, 0);
-    EXPECT_EQ(game.state().difficultyName, "Средний");
-    EXPECT_TRUE(board.allEnabled(true));
-    EXPECT_TRUE(game.timers().waitStarting.isEnabled());
+    EXPECT_TRUE(listener.board.enabled);
+    EXPECT_EQ(clock.pending(), 1u);
     const auto replay = watchShow();
     Random fresh(0xFFFFFFFF);
     std::vector<int> expected;
     for (int i = 0; i < 3; ++i)
         expected.push_back(fresh.draw(6) + 1);
     EXPECT_EQ(replay, expected);
+    game.checkClick(wrongTile(replay.front()));
+    ASSERT_EQ(listener.results.size(), 2u);
+    EXPECT_EQ(listener.results[1].level, 0);
+    EXPECT_EQ(listener.results[1].difficulty, kDifficulties[1]);
 }
 
 TEST_F(GameFixture, StartGameDuringTheShowCancelsItAndPausesAfresh)
 {
     start(kEasy);
     clock.advanceTo(1500ms); // the first tile is lit
-    ASSERT_EQ(board.litTiles().size(), 1u);
+    ASSERT_EQ(listener.litTiles().size(), 1u);
     game.startGame();
-    EXPECT_TRUE(board.litTiles().empty());
-    EXPECT_EQ(game.state().shown, 0);
+    EXPECT_TRUE(listener.litTiles().empty());
     clock.advanceTo(1500ms + 1000ms + 399ms);
-    EXPECT_TRUE(board.litTiles().empty());
+    EXPECT_TRUE(listener.litTiles().empty());
     clock.advanceTo(1500ms + 1000ms + 400ms);
-    EXPECT_EQ(board.litTiles().size(), 1u);
+    EXPECT_EQ(listener.litTiles().size(), 1u);
+    // The new round shows its two tiles from the first.
+    watchShow();
+    EXPECT_EQ(listener.roundShown.size(), 2u);
 }
 
 TEST_F(GameFixture, StartGameDuringThePauseKeepsThePendingPause)
@@ -220,21 +251,9 @@ TEST_F(GameFixture, StartGameDuringThePauseKeepsThePendingPause)
     clock.advanceTo(700ms);
     game.startGame();
     clock.advanceTo(1399ms);
-    EXPECT_TRUE(board.litTiles().empty());
+    EXPECT_TRUE(listener.litTiles().empty());
     clock.advanceTo(1400ms);
-    EXPECT_EQ(board.litTiles().size(), 1u);
-}
-
-TEST_F(GameFixture, StopGameDuringTheShowSilencesEverything)
-{
-    start(kEasy);
-    clock.advanceTo(1500ms);
-    game.stopGame();
-    EXPECT_TRUE(allTimersDisabled(game.timers()));
-    EXPECT_TRUE(board.litTiles().empty());
-    EXPECT_TRUE(board.allEnabled(false));
-    clock.advanceBy(10s);
-    EXPECT_TRUE(board.litTiles().empty());
+    EXPECT_EQ(listener.litTiles().size(), 1u);
 }
 
 class LongestRound : public GameFixture, public ::testing::WithParamInterface<int> {};
@@ -242,47 +261,54 @@ class LongestRound : public GameFixture, public ::testing::WithParamInterface<in
 TEST_P(LongestRound, AnsweredInFullWinsTheGame)
 {
     const int baseLength = GetParam();
-    game.configure({"Проверка", 100ms, baseLength});
+    game.configure({100ms, baseLength});
     game.startGame();
     const int rounds = kMaxRoundLength - baseLength + 1;
+    std::vector<int> shown;
     for (int round = 0; round < rounds; ++round) {
-        const auto shown = watchShow();
+        shown = watchShow();
         ASSERT_EQ(shown.size(), static_cast<std::size_t>(baseLength + round));
-        ASSERT_TRUE(listener.outcomes.empty());
+        ASSERT_TRUE(listener.results.empty());
         listener.events.clear();
         answer(shown);
     }
-    EXPECT_EQ(listener.outcomes, std::vector<Outcome>{Outcome::Won});
+    ASSERT_EQ(listener.results.size(), 1u);
+    EXPECT_EQ(listener.results[0].outcome, Outcome::Won);
     // The winning press counts before the game ends.
-    ASSERT_GE(listener.events.size(), 3u);
-    const std::vector<std::string> last(listener.events.end() - 3, listener.events.end());
-    EXPECT_EQ(last, (std::vector<std::string>{"press " + std::to_string(game.state().tileAt(kMaxRoundLength)),
-                                              "phase Over 0", "over won"}));
-    EXPECT_EQ(game.state().level, rounds);
-    EXPECT_TRUE(allTimersDisabled(game.timers()));
-    EXPECT_TRUE(board.allEnabled(false));
+    EXPECT_EQ(lastEvents(listener, 3),
+              (std::vector<std::string>{"press " + std::to_string(shown.back()), "phase Over 0", "over won"}));
+    EXPECT_EQ(listener.results[0].level, rounds);
+    EXPECT_EQ(clock.pending(), 0u);
+    EXPECT_FALSE(listener.board.enabled);
     game.checkClick(1);
-    EXPECT_EQ(listener.outcomes.size(), 1u);
+    EXPECT_EQ(listener.results.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(BaseLengths, LongestRound, ::testing::Values(100, 96));
 
-TEST_F(GameFixture, ConfigureKeepsTheFirstRoundInsideTheSequence)
+class FirstRoundLength : public GameFixture, public ::testing::WithParamInterface<std::pair<int, std::size_t>> {};
+
+TEST_P(FirstRoundLength, StaysInsideTheSequence)
 {
-    game.configure({"x", 100ms, 0});
-    EXPECT_EQ(game.state().baseLength, 1);
-    game.configure({"x", 100ms, 5000});
-    EXPECT_EQ(game.state().baseLength, kMaxRoundLength);
+    const auto& [baseLength, shown] = GetParam();
+    game.configure({100ms, baseLength});
+    game.startGame();
+    EXPECT_EQ(watchShow().size(), shown);
 }
 
-TEST_F(GameFixture, ConfigureSetsNameAndBothShowIntervals)
+INSTANTIATE_TEST_SUITE_P(BaseLengths, FirstRoundLength,
+                         ::testing::Values(std::pair{0, std::size_t{1}}, std::pair{-3, std::size_t{1}},
+                                           std::pair{5000, std::size_t{kMaxRoundLength}}));
+
+TEST_F(GameFixture, GameOverTellsTheLevelAndTheDifficultyChosen)
 {
-    game.configure(kDifficulties[2]);
-    EXPECT_EQ(game.state().difficultyName, "Нереальный");
-    EXPECT_EQ(game.state().baseLength, 5);
-    EXPECT_EQ(game.timers().startShow.interval(), 100ms);
-    EXPECT_EQ(game.timers().stopShow.interval(), 200ms);
-    EXPECT_EQ(game.timers().waitStarting.interval(), 1000ms);
+    start(kDifficulties[2]);
+    answer(watchShow());
+    game.checkClick(wrongTile(watchShow().front()));
+    ASSERT_EQ(listener.results.size(), 1u);
+    EXPECT_EQ(listener.results[0].outcome, Outcome::Lost);
+    EXPECT_EQ(listener.results[0].level, 1);
+    EXPECT_EQ(listener.results[0].difficulty, kDifficulties[2]);
 }
 
 } // namespace

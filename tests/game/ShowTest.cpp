@@ -3,19 +3,16 @@
 #include <string>
 
 namespace ostrel {
-void PrintTo(const Difficulty& difficulty, std::ostream* os) { *os << difficulty.name; }
+void PrintTo(const Difficulty& difficulty, std::ostream* os)
+{
+    *os << difficulty.showInterval.count() << " ms, " << difficulty.baseLength << " tiles";
+}
 } // namespace ostrel
 
 namespace ostrel::testing {
 namespace {
 
 using namespace std::chrono_literals;
-
-int enabledTimers(const RoundTimers& timers)
-{
-    return int{timers.waitStarting.isEnabled()} + int{timers.startShow.isEnabled()} +
-           int{timers.stopShow.isEnabled()};
-}
 
 class ShowTimeline : public GameFixture, public ::testing::WithParamInterface<Difficulty> {};
 
@@ -29,16 +26,15 @@ TEST_P(ShowTimeline, LightsEachTileAtItsNominalTimeOneAtATime)
 
     std::vector<TimePoint> lit, dark;
     std::vector<int> shown;
-    while (game.state().phase != Phase::Input) {
-        const bool wasLit = !board.litTiles().empty();
+    while (listener.phase != Phase::Input) {
+        const bool wasLit = !listener.litTiles().empty();
         ASSERT_TRUE(clock.fireNext());
-        ASSERT_LE(enabledTimers(game.timers()), 1);
-        ASSERT_LE(board.litTiles().size(), 1u);
-        ASSERT_TRUE(game.state().phase == Phase::Input || board.allLook(Look::Passive));
-        const bool isLit = !board.litTiles().empty();
+        ASSERT_LE(clock.pending(), 1u);
+        ASSERT_TRUE(listener.phase == Phase::Input || listener.board.look == TileLook::Passive);
+        const bool isLit = !listener.litTiles().empty();
         if (isLit && !wasLit) {
             lit.push_back(clock.now() - begin);
-            shown.push_back(board.litTiles().front());
+            shown.push_back(listener.litTiles().front());
         }
         if (wasLit && !isLit)
             dark.push_back(clock.now() - begin);
@@ -51,11 +47,16 @@ TEST_P(ShowTimeline, LightsEachTileAtItsNominalTimeOneAtATime)
         EXPECT_EQ(dark[k - 1], 1000ms + 3 * interval * k) << "tile " << k;
     }
     EXPECT_EQ(clock.now() - begin, 1000ms + 3 * interval * length);
-    EXPECT_TRUE(board.allLook(Look::Input));
-    EXPECT_EQ(game.state().answered, 0);
-    EXPECT_EQ(enabledTimers(game.timers()), 0);
-    for (int k = 1; k <= length; ++k)
-        EXPECT_EQ(game.state().tileAt(k), shown[k - 1]) << "step " << k;
+    EXPECT_EQ(listener.board.look, TileLook::Input);
+    EXPECT_EQ(clock.pending(), 0u);
+    // The tiles the player must answer are those the board lit, in order.
+    listener.events.clear();
+    answer(shown);
+    std::vector<std::string> counted;
+    for (int tile : shown)
+        counted.push_back("press " + std::to_string(tile));
+    counted.push_back("phase Pause 0");
+    EXPECT_EQ(listener.events, counted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, ShowTimeline, ::testing::ValuesIn(kDifficulties),
@@ -84,9 +85,9 @@ TEST_F(GameFixture, RepeatedTileLightsAgainAfterTheDarkGap)
     seed = 0;
     start(kDifficulties[0]);
     std::vector<std::pair<TimePoint, std::vector<int>>> changes;
-    while (game.state().phase != Phase::Input) {
+    while (listener.phase != Phase::Input) {
         ASSERT_TRUE(clock.fireNext());
-        changes.emplace_back(clock.now(), board.litTiles());
+        changes.emplace_back(clock.now(), listener.litTiles());
     }
     const std::vector<std::pair<TimePoint, std::vector<int>>> expected{
         {1000ms, {}}, {1400ms, {1}}, {2200ms, {}}, {2600ms, {1}}, {3400ms, {}}};

@@ -1,6 +1,6 @@
 // A player's games on the real main window, in this process on a virtual
-// clock: the New game dialog by keys, a show watched through the game's own
-// events, answered by mouse and by keys, the result with its lock, and what
+// clock: the New game dialog by keys, a show watched through what the game
+// tells assistive technology, answered by mouse and by keys, the result with its lock, and what
 // the sound and assistive technology were told along the way.
 
 #include "game/Difficulty.h"

@@ -7,7 +7,7 @@
 #include <QTest>
 
 using ostrel::SkinState;
-using ostrel::paint::TileLook;
+using ostrel::TileLook;
 
 Q_DECLARE_METATYPE(SkinState)
 Q_DECLARE_METATYPE(TileLook)

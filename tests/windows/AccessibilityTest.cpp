@@ -3,9 +3,8 @@
 // state, the press action, and where the focus goes when a dialog closes.
 // The events themselves are checked end to end over AT-SPI (tests/e2e/atspi).
 
-#include "support/SilentOutput.h"
+#include "support/PlayedWindow.h"
 #include "windows/MainWindow.h"
-#include "windows/QtScheduler.h"
 #include "windows/board/BoardPanel.h"
 #include "windows/dialogs/NewGameDialog.h"
 #include "windows/dialogs/ResultDialog.h"
@@ -17,13 +16,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using ostrel::Face;
 using ostrel::MainWindow;
 
 namespace {
-
-// The one-tile show of these games takes a second; a busy machine may stretch it.
-constexpr int kShowMs = 30'000;
 
 QAccessibleInterface* accessible(QObject* object)
 {
@@ -38,7 +33,7 @@ class AccessibilityTest : public QObject {
 private slots:
     void initTestCase() { ostrel::Skin::activate(); }
     void init();
-    void cleanup() { window_.reset(); }
+    void cleanup() { played_.reset(); }
 
     void mainWindowIsAFrameNamedByItsTitle();
     void tileReadsItsColourAndKey_data();
@@ -50,21 +45,19 @@ private slots:
     void focusReturnsToTheWindowWhenADialogCloses();
 
 private:
-    ostrel::QtScheduler scheduler_;
-    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<ostrel::testing::PlayedWindow> played_;
+    MainWindow* window_ = nullptr;
 };
 
 void AccessibilityTest::init()
 {
-    window_ = std::make_unique<MainWindow>(scheduler_, std::make_unique<ostrel::testing::SilentOutput>(),
-                                           [] { return 0x12345678u; });
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    played_ = std::make_unique<ostrel::testing::PlayedWindow>();
+    window_ = &played_->window();
 }
 
 void AccessibilityTest::mainWindowIsAFrameNamedByItsTitle()
 {
-    QAccessibleInterface* frame = accessible(window_.get());
+    QAccessibleInterface* frame = accessible(window_);
     QVERIFY(frame);
     QCOMPARE(frame->role(), QAccessible::Window);
     QVERIFY(frame->text(QAccessible::Name).contains(window_->windowTitle()));
@@ -104,29 +97,36 @@ void AccessibilityTest::tileReadsItsColourAndKey()
 
 void AccessibilityTest::litTileIsCheckedAndSaysSo()
 {
-    ostrel::TileButton* tile = window_->board()->tile(3);
-    QAccessibleInterface* face = accessible(tile);
-    tile->setFace(Face::Lit);
+    window_->startGame({ostrel::Millis{400}, 2});
+    auto& clock = played_->clock();
+    while (played_->litTile() == 0 && clock.fireNext()) {
+    }
+    const int lit = played_->litTile();
+    QVERIFY(lit != 0);
+    QAccessibleInterface* face = accessible(window_->board()->tile(lit));
+    const QString key = face->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()).value(0);
     QVERIFY(face->state().checked);
-    QCOMPARE(face->text(QAccessible::Description), QStringLiteral("Горит, клавиша E"));
-    tile->setFace(Face::Unlit);
-    QVERIFY(!face->state().checked);
-    QCOMPARE(face->text(QAccessible::Description), QStringLiteral("Клавиша E"));
+    QCOMPARE(face->text(QAccessible::Description), QStringLiteral("Горит, клавиша ") + key);
     // The other tiles stay as they were.
-    QVERIFY(!accessible(window_->board()->tile(2))->state().checked);
+    for (int n = 1; n <= 6; ++n)
+        QCOMPARE(accessible(window_->board()->tile(n))->state().checked, n == lit);
+    clock.fireNext();
+    QCOMPARE(played_->litTile(), 0);
+    QVERIFY(!face->state().checked);
+    QCOMPARE(face->text(QAccessible::Description), QStringLiteral("Клавиша ") + key);
 }
 
 void AccessibilityTest::boardAnnouncesTheShowAndThePlayersTurn()
 {
     QAccessibleInterface* board = accessible(window_->board());
     QCOMPARE(board->text(QAccessible::Description), QString());
-    window_->startGame({"Проверка", ostrel::Millis{10}, 1});
+    window_->startGame({ostrel::Millis{10}, 1});
     QCOMPARE(board->text(QAccessible::Description), QStringLiteral("Смотрите"));
-    QTRY_VERIFY_WITH_TIMEOUT(window_->game().state().phase == ostrel::Phase::Input, kShowMs);
+    const auto shown = played_->watchShow();
+    QCOMPARE(shown.size(), 1u);
     QCOMPARE(board->text(QAccessible::Description), QStringLiteral("Ваш ход"));
 
-    const int wrong = window_->game().state().tileAt(1) % 6 + 1;
-    QTest::mouseClick(window_->board()->tile(wrong), Qt::LeftButton);
+    QTest::mouseClick(window_->board()->tile(shown.front() % 6 + 1), Qt::LeftButton);
     QCOMPARE(board->text(QAccessible::Description), QStringLiteral("Игра окончена"));
     window_->resultDialog()->close();
 }
@@ -144,7 +144,7 @@ void AccessibilityTest::pressActionClicksAnEnabledTileOnly()
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(clicks.count(), 0);
 
-    tile->setEnabled(true);
+    window_->startGame({ostrel::Millis{400}, 2}); // the tiles take presses from the pause on
     actions->doAction(QAccessibleActionInterface::pressAction());
     actions->doAction(QAccessibleActionInterface::pressAction());
     // Both at once: two presses in a row are two answers.
@@ -172,9 +172,9 @@ void AccessibilityTest::focusReturnsToTheWindowWhenADialogCloses()
     QTRY_VERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
 
     dialog->reject();
-    QApplication::setActiveWindow(window_.get());
-    QTRY_COMPARE(QApplication::focusWidget(), window_.get());
-    QVERIFY(accessible(window_.get())->state().focused);
+    QApplication::setActiveWindow(window_);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window_));
+    QVERIFY(accessible(window_)->state().focused);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -30,7 +30,7 @@ void HiDpiTest::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QCOMPARE(window_->devicePixelRatioF(), 2.0);
     // Enabled tiles paint their faces at full opacity.
-    window_->startGame({"Проверка", ostrel::Millis{400}, 2});
+    window_->startGame({ostrel::Millis{400}, 2});
 }
 
 void HiDpiTest::layoutKeepsItsLogicalSizes()

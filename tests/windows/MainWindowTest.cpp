@@ -1,7 +1,5 @@
-#include "support/SilentOutput.h"
+#include "support/PlayedWindow.h"
 #include "windows/MainWindow.h"
-#include "windows/QtScheduler.h"
-#include "windows/GameEvents.h"
 #include "windows/board/BoardPanel.h"
 #include "windows/dialogs/NewGameDialog.h"
 #include "windows/dialogs/ResultDialog.h"
@@ -22,12 +20,18 @@
 
 #include <algorithm>
 
-using ostrel::Face;
-using ostrel::Look;
 using ostrel::MainWindow;
+using ostrel::Millis;
 
-// The one-tile show of these games takes a second; a busy machine may stretch it.
-constexpr int kShowMs = 30'000;
+namespace {
+
+// What the tile shows, as painted.
+QImage picture(const ostrel::TileButton* tile)
+{
+    return const_cast<ostrel::TileButton*>(tile)->grab().toImage();
+}
+
+} // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -35,7 +39,7 @@ class MainWindowTest : public QObject {
 private slots:
     void initTestCase() { ostrel::Skin::activate(); }
     void init();
-    void cleanup() { window_.reset(); }
+    void cleanup() { played_.reset(); }
 
     void layout();
     void windowIsFixedWithMinimizeAndClose();
@@ -43,8 +47,8 @@ private slots:
     void disabledTilesIgnoreClicks();
     void menuStructure();
     void ctrlNOpensNewGame();
-    void newGameChoiceSetsTheRoundTimers_data();
-    void newGameChoiceSetsTheRoundTimers();
+    void newGameChoiceSetsThePaceAndTheResultNamesIt_data();
+    void newGameChoiceSetsThePaceAndTheResultNamesIt();
     void tileClickDuringInputReachesTheRules();
     void tileLookFollowsThePhase();
     void wrongClickReturnsWithTheResultOpen();
@@ -58,16 +62,14 @@ private:
     template <typename T>
     T* child() const;
 
-    ostrel::QtScheduler scheduler_;
-    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<ostrel::testing::PlayedWindow> played_;
+    MainWindow* window_ = nullptr;
 };
 
 void MainWindowTest::init()
 {
-    window_ = std::make_unique<MainWindow>(scheduler_, std::make_unique<ostrel::testing::SilentOutput>(),
-                                           [] { return 0x12345678u; });
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    played_ = std::make_unique<ostrel::testing::PlayedWindow>();
+    window_ = &played_->window();
 }
 
 template <typename T>
@@ -116,8 +118,8 @@ void MainWindowTest::layout()
     const auto panels = status->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     QVERIFY(std::any_of(panels.begin(), panels.end(), [&](QWidget* w) { return w->width() == status->width() - 2; }));
 
-    const QPoint menuBottom = window_->menuBar()->mapTo(window_.get(), QPoint(0, window_->menuBar()->height()));
-    QCOMPARE(client->mapTo(window_.get(), QPoint(0, 0)).y(), menuBottom.y());
+    const QPoint menuBottom = window_->menuBar()->mapTo(window_, QPoint(0, window_->menuBar()->height()));
+    QCOMPARE(client->mapTo(window_, QPoint(0, 0)).y(), menuBottom.y());
 }
 
 void MainWindowTest::windowIsFixedWithMinimizeAndClose()
@@ -131,12 +133,12 @@ void MainWindowTest::boardIsIdleAfterStartUp()
 {
     for (int n = 1; n <= 6; ++n) {
         const ostrel::TileButton* tile = window_->board()->tile(n);
-        QCOMPARE(tile->face(), Face::Unlit);
-        QCOMPARE(tile->look(), Look::Passive);
+        QVERIFY(!tile->isLit());
         QVERIFY(!tile->isEnabled());
     }
-    QCOMPARE(window_->game().state().baseLength, 1);
     QVERIFY(!window_->newGameDialog()->isVisible());
+    // Nothing happens until a game starts.
+    QCOMPARE(played_->clock().pending(), 0u);
 }
 
 void MainWindowTest::disabledTilesIgnoreClicks()
@@ -165,14 +167,14 @@ void MainWindowTest::menuStructure()
 void MainWindowTest::ctrlNOpensNewGame()
 {
     window_->activateWindow();
-    QTest::keyClick(window_.get(), Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(window_, Qt::Key_N, Qt::ControlModifier);
     // Open and window-modal once the key is handled, with no loop of its own.
     QVERIFY(window_->newGameDialog()->isVisible());
     QCOMPARE(window_->newGameDialog()->windowModality(), Qt::WindowModal);
     window_->newGameDialog()->reject();
 }
 
-void MainWindowTest::newGameChoiceSetsTheRoundTimers_data()
+void MainWindowTest::newGameChoiceSetsThePaceAndTheResultNamesIt_data()
 {
     QTest::addColumn<QString>("choice");
     QTest::addColumn<int>("showIntervalMs");
@@ -183,8 +185,9 @@ void MainWindowTest::newGameChoiceSetsTheRoundTimers_data()
 }
 
 // The pace a player picks in the dialog is the pace of the game that starts:
-// the dialog's choice goes through the window into the round timers.
-void MainWindowTest::newGameChoiceSetsTheRoundTimers()
+// the dialog's choice goes through the window into the round timers, and
+// the Result names it.
+void MainWindowTest::newGameChoiceSetsThePaceAndTheResultNamesIt()
 {
     QFETCH(QString, choice);
     QFETCH(int, showIntervalMs);
@@ -198,53 +201,75 @@ void MainWindowTest::newGameChoiceSetsTheRoundTimers()
     QAbstractButton* row = byText(choice);
     QAbstractButton* start = byText(QStringLiteral("Старт"));
     QVERIFY(row && start);
+    const ostrel::TimePoint begin = played_->clock().now();
     QTest::mouseClick(row, Qt::LeftButton);
     QTest::mouseClick(start, Qt::LeftButton);
-
     QVERIFY(!window_->newGameDialog()->isVisible());
-    const ostrel::RoundTimers& timers = window_->game().timers();
-    QCOMPARE(timers.startShow.interval(), ostrel::Millis{showIntervalMs});
-    QCOMPARE(timers.stopShow.interval(), ostrel::Millis{2 * showIntervalMs});
-    QCOMPARE(window_->game().state().baseLength, baseLength);
-    QCOMPARE(window_->game().state().difficultyName, choice.toStdString());
-    QCOMPARE(window_->game().state().phase, ostrel::Phase::Pause);
+
+    // The first tile lights after the pause and one interval, for two.
+    const Millis interval{showIntervalMs};
+    std::vector<ostrel::TimePoint> changes;
+    std::vector<int> shown;
+    while (!played_->playersTurn() && played_->clock().fireNext()) {
+        changes.push_back(played_->clock().now() - begin);
+        if (const int lit = played_->litTile())
+            shown.push_back(lit);
+    }
+    QVERIFY(changes.size() >= 3);
+    QCOMPARE(changes[0], Millis{1000});
+    QCOMPARE(changes[1], Millis{1000} + interval);
+    QCOMPARE(changes[2], Millis{1000} + 3 * interval);
+    QCOMPARE(shown.size(), std::size_t(baseLength));
+
+    QTest::mouseClick(window_->board()->tile(shown.front() % 6 + 1), Qt::LeftButton);
+    QVERIFY(window_->resultDialog()->isVisible());
+    QCOMPARE(window_->resultDialog()->accessibleDescription(),
+             QStringLiteral("Результат: 0.\nУровень сложности: %1.").arg(choice));
 }
 
 void MainWindowTest::tileClickDuringInputReachesTheRules()
 {
-    window_->startGame({"Проверка", ostrel::Millis{10}, 1});
-    QTRY_VERIFY_WITH_TIMEOUT(window_->game().state().phase == ostrel::Phase::Input, kShowMs);
-    const int shown = window_->game().state().tileAt(1);
-    QTest::mouseClick(window_->board()->tile(shown), Qt::LeftButton);
-    QCOMPARE(window_->game().state().level, 1);
+    window_->startGame({Millis{10}, 1});
+    const auto shown = played_->watchShow();
+    QCOMPARE(shown.size(), 1u);
+    QTest::mouseClick(window_->board()->tile(shown.front()), Qt::LeftButton);
+    // The round is answered: the next one is a tile longer.
+    QVERIFY(!played_->playersTurn());
+    QCOMPARE(played_->watchShow().size(), 2u);
 }
 
 void MainWindowTest::tileLookFollowsThePhase()
 {
-    window_->startGame({"Проверка", ostrel::Millis{10}, 1});
+    window_->startGame({Millis{10}, 1});
     for (int n = 1; n <= 6; ++n)
         QVERIFY(window_->board()->tile(n)->isEnabled());
-    QCOMPARE(window_->board()->tile(1)->look(), Look::Passive);
-    QTRY_VERIFY_WITH_TIMEOUT(window_->game().state().phase == ostrel::Phase::Input, kShowMs);
-    for (int n = 1; n <= 6; ++n)
-        QCOMPARE(window_->board()->tile(n)->look(), Look::Input);
+    const ostrel::TileButton* tile = window_->board()->tile(1);
+    const QImage watching = picture(tile);
+    played_->watchShow();
+    QVERIFY(played_->playersTurn());
+    const QImage answering = picture(tile);
+    QVERIFY2(answering != watching, "the player's turn looks like the show");
+    // A new game's pause wears the watching look again.
+    window_->startGame({Millis{10}, 1});
+    QCOMPARE(picture(tile), watching);
 }
 
 void MainWindowTest::wrongClickReturnsWithTheResultOpen()
 {
-    window_->startGame({"Проверка", ostrel::Millis{10}, 1});
-    QTRY_VERIFY_WITH_TIMEOUT(window_->game().state().phase == ostrel::Phase::Input, kShowMs);
-    QSignalSpy over(window_->gameEvents(), &ostrel::GameEvents::gameOver);
-    const int wrong = window_->game().state().tileAt(1) % 6 + 1;
-    QTest::mouseClick(window_->board()->tile(wrong), Qt::LeftButton);
+    window_->startGame({Millis{10}, 1});
+    const auto shown = played_->watchShow();
+    QCOMPARE(shown.size(), 1u);
+    QTest::mouseClick(window_->board()->tile(shown.front() % 6 + 1), Qt::LeftButton);
 
     // The click is over, and the result is up, modal to the game's window.
-    QCOMPARE(over.count(), 1);
-    QCOMPARE(over.front().front().value<ostrel::Outcome>(), ostrel::Outcome::Lost);
-    QCOMPARE(window_->game().state().phase, ostrel::Phase::Over);
     const ostrel::ResultDialog* result = window_->resultDialog();
     QVERIFY(result->isVisible());
     QCOMPARE(result->windowModality(), Qt::WindowModal);
+    QVERIFY(result->accessibleDescription().startsWith(QStringLiteral("Результат: 0.")));
+    QVERIFY(!result->windowTitle().contains(QStringLiteral("победа")));
+    for (int n = 1; n <= 6; ++n)
+        QVERIFY(!window_->board()->tile(n)->isEnabled());
+    QCOMPARE(played_->clock().pending(), 0u);
 }
 
 void MainWindowTest::tileKeysFollowTheBoardLayout_data()
@@ -276,11 +301,11 @@ void MainWindowTest::tileKeysFollowTheBoardLayout()
     QFETCH(QString, text);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, tile);
-    window_->startGame({"Проверка", ostrel::Millis{400}, 2});
+    window_->startGame({Millis{400}, 2});
     QSignalSpy clicks(window_->board(), &ostrel::BoardPanel::tileClicked);
     window_->activateWindow();
-    QTest::sendKeyEvent(QTest::Press, window_.get(), Qt::Key(key), text, modifiers);
-    QTest::sendKeyEvent(QTest::Release, window_.get(), Qt::Key(key), text, modifiers);
+    QTest::sendKeyEvent(QTest::Press, window_, Qt::Key(key), text, modifiers);
+    QTest::sendKeyEvent(QTest::Release, window_, Qt::Key(key), text, modifiers);
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(clicks.front().front().toInt(), tile);
 }
@@ -290,7 +315,7 @@ void MainWindowTest::tileKeysDoNothingWhileIdle()
     QSignalSpy clicks(window_->board(), &ostrel::BoardPanel::tileClicked);
     window_->activateWindow();
     for (int key : {Qt::Key_Q, Qt::Key_W, Qt::Key_E, Qt::Key_A, Qt::Key_S, Qt::Key_D})
-        QTest::keyClick(window_.get(), Qt::Key(key));
+        QTest::keyClick(window_, Qt::Key(key));
     QCOMPARE(clicks.count(), 0);
 }
 

@@ -1,4 +1,4 @@
-#include "windows/GameEvents.h"
+#include "audio/SoundCues.h"
 #include "windows/SoundControl.h"
 #include "windows/SoundSetting.h"
 
@@ -44,8 +44,9 @@ private:
     QByteArray savedText() const;
 
     std::unique_ptr<QTemporaryDir> config_;
-    // What the game would tell every control made here.
-    ostrel::GameEvents events_{nullptr};
+    // The cues of the last control made, as a run of the game has them.
+    std::unique_ptr<CountingOutput> output_;
+    std::unique_ptr<ostrel::audio::SoundCues> cues_;
     int plays_ = 0;
     int silences_ = 0;
 };
@@ -60,12 +61,12 @@ void SoundControlTest::init()
 
 std::unique_ptr<SoundControl> SoundControlTest::makeControl()
 {
-    auto output = std::make_unique<CountingOutput>();
-    output->plays = &plays_;
-    output->silences = &silences_;
-    auto control = std::make_unique<SoundControl>(std::move(output), nullptr);
-    control->listenTo(events_);
-    return control;
+    cues_.reset();
+    output_ = std::make_unique<CountingOutput>();
+    output_->plays = &plays_;
+    output_->silences = &silences_;
+    cues_ = std::make_unique<ostrel::audio::SoundCues>(*output_);
+    return std::make_unique<SoundControl>(*cues_, nullptr);
 }
 
 QByteArray SoundControlTest::savedText() const
@@ -82,7 +83,7 @@ void SoundControlTest::soundIsOnByDefault()
     QVERIFY(toggle->isCheckable());
     QVERIFY(toggle->isChecked());
     QCOMPARE(toggle->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
-    emit events_.pressCounted(3);
+    cues_->pressCounted(3);
     QCOMPARE(plays_, 1);
     QVERIFY2(!QFile::exists(settingsFile()), "nothing is written before the player chooses");
 }
@@ -96,7 +97,7 @@ void SoundControlTest::choiceIsRememberedForTheNextRun()
 
     const auto next = makeControl();
     QVERIFY(!next->toggleAction()->isChecked());
-    emit events_.pressCounted(1);
+    cues_->pressCounted(1);
     QCOMPARE(plays_, 0);
 
     next->toggleAction()->trigger();
@@ -106,12 +107,12 @@ void SoundControlTest::choiceIsRememberedForTheNextRun()
 void SoundControlTest::mutingEndsASoundAndSilencesLaterCues()
 {
     const auto control = makeControl();
-    emit events_.phaseChanged(ostrel::Phase::ShowLit, 2);
+    cues_->phaseChanged(ostrel::Phase::ShowLit, 2);
     QCOMPARE(plays_, 1);
     control->toggleAction()->trigger();
     QCOMPARE(silences_, 1);
-    emit events_.phaseChanged(ostrel::Phase::ShowLit, 3);
-    emit events_.gameOver(ostrel::Outcome::Lost);
+    cues_->phaseChanged(ostrel::Phase::ShowLit, 3);
+    cues_->gameOver(ostrel::Outcome::Lost);
     QCOMPARE(plays_, 1);
 }
 
@@ -150,7 +151,7 @@ void SoundControlTest::badSettingsKeepTheDefault()
     QVERIFY(control->toggleAction()->isChecked());
     control->toggleAction()->setChecked(false);
     QVERIFY2(!control->toggleAction()->isChecked(), "the choice holds for this run");
-    emit events_.pressCounted(4);
+    cues_->pressCounted(4);
     QCOMPARE(plays_, 0);
     if (savable)
         QVERIFY(savedText().contains("enabled=false"));

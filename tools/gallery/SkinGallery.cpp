@@ -30,7 +30,7 @@ namespace {
 // with something on it.
 class SampleTile : public QWidget {
 public:
-    SampleTile(paint::TileLook look, SkinState state, QColor orb, bool lit, QWidget* parent)
+    SampleTile(TileLook look, SkinState state, QColor orb, bool lit, QWidget* parent)
         : QWidget(parent), look_(look), state_(state), orb_(orb), lit_(lit)
     {
         setFixedSize(120, 120);
@@ -54,7 +54,7 @@ protected:
         p.setPen(QColor(0, 0, 0, 150));
         p.setFont(fonts::tahoma(11));
         p.drawText(rect().adjusted(0, 0, 0, -4), Qt::AlignHCenter | Qt::AlignBottom,
-                   (look_ == paint::TileLook::Input ? QStringLiteral("input ") : QStringLiteral("passive ")) +
+                   (look_ == TileLook::Input ? QStringLiteral("input ") : QStringLiteral("passive ")) +
                        stateLabel());
     }
 
@@ -71,7 +71,7 @@ private:
         return QStringLiteral("normal");
     }
 
-    paint::TileLook look_;
+    TileLook look_;
     SkinState state_;
     QColor orb_;
     bool lit_;
@@ -151,8 +151,8 @@ QWidget* buildBoard(QWidget* parent)
     const QColor orbs[] = {QColor(0x30, 0x70, 0xe0), QColor(0x30, 0xb0, 0x40), QColor(0xb0, 0xd0, 0x20),
                            QColor(0xf0, 0xb0, 0x20), QColor(0xf0, 0x70, 0x10), QColor(0x90, 0x40, 0xd0)};
     for (int col = 0; col < 4; ++col) {
-        grid->addWidget(new SampleTile(paint::TileLook::Input, states[col], orbs[col], false, panel), 0, col);
-        grid->addWidget(new SampleTile(paint::TileLook::Passive, states[col], orbs[col + 2], col == 0, panel), 1, col);
+        grid->addWidget(new SampleTile(TileLook::Input, states[col], orbs[col], false, panel), 0, col);
+        grid->addWidget(new SampleTile(TileLook::Passive, states[col], orbs[col + 2], col == 0, panel), 1, col);
     }
     return panel;
 }

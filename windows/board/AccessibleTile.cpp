@@ -47,7 +47,7 @@ QString AccessibleTile::text(QAccessible::Text t) const
         return QAccessibleWidget::text(t);
     // The first of the tile's keys is the letter, as the player reads it: "Q".
     const QString key = keysOf(tile()->number()).value(0);
-    return tile()->face() == Face::Lit ? QStringLiteral("Горит, клавиша %1").arg(key) : QStringLiteral("Клавиша %1").arg(key);
+    return tile()->isLit() ? QStringLiteral("Горит, клавиша %1").arg(key) : QStringLiteral("Клавиша %1").arg(key);
 }
 
 QAccessible::State AccessibleTile::state() const
@@ -55,7 +55,7 @@ QAccessible::State AccessibleTile::state() const
     // Checked is the one state Qt's AT-SPI bridge sends with its new value,
     // so a listener that reads the event late still knows which way it went.
     QAccessible::State state = QAccessibleWidget::state();
-    state.checked = tile()->face() == Face::Lit;
+    state.checked = tile()->isLit();
     return state;
 }
 

@@ -41,20 +41,41 @@ BoardPanel::BoardPanel(QWidget* parent) : QWidget(parent)
     }
 }
 
-Board::Tiles BoardPanel::views()
-{
-    Board::Tiles views{};
-    std::copy(tiles_.begin(), tiles_.end(), views.begin());
-    return views;
-}
-
 TileButton* BoardPanel::tile(int number) const
 {
     return number >= 1 && number <= kTileCount ? tiles_[static_cast<std::size_t>(number - 1)] : nullptr;
 }
 
-void BoardPanel::announcePhase(Phase phase)
+void BoardPanel::draw(const BoardLook& board)
 {
+    // The faces first, each painted at once, then what waits for the next paint.
+    for (TileButton* tile : tiles_) {
+        if (tile->number() != board.litTile)
+            tile->setLit(false);
+    }
+    for (TileButton* tile : tiles_) {
+        tile->setLook(board.look);
+        tile->setEnabled(board.enabled);
+    }
+    if (TileButton* lit = tile(board.litTile))
+        lit->setLit(true);
+}
+
+void BoardPanel::announce(Phase phase)
+{
+    // Lit reads as checked and in the tile's description.
+    for (std::size_t i = 0; i < tiles_.size(); ++i) {
+        TileButton* tile = tiles_[i];
+        if (tile->isLit() == announcedLit_[i])
+            continue;
+        announcedLit_[i] = tile->isLit();
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent stateChange(tile, changed);
+        QAccessible::updateAccessibility(&stateChange);
+        QAccessibleEvent described(tile, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
+    }
     // Every show is announced, also one that follows another at once (a
     // new game started during a show); otherwise only a change is.
     const QString text = announcement(phase);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Board.h"
+#include "game/BoardLook.h"
 #include "game/Phase.h"
 #include "windows/board/TileButton.h"
 
@@ -17,12 +17,14 @@ class BoardPanel final : public QWidget {
 public:
     explicit BoardPanel(QWidget* parent);
 
-    Board::Tiles views();
     TileButton* tile(int number) const; // 1..6
 
-    // Tells assistive technology where the game stands, through the board's
-    // accessible description: nothing on screen changes.
-    void announcePhase(Phase phase);
+    // Draws the tiles as the game has them now.
+    void draw(const BoardLook& board);
+    // Tells assistive technology what changed since the last call: the
+    // tiles that lit or went dark, then where the game stands, through the
+    // board's accessible description. Nothing on screen changes.
+    void announce(Phase phase);
 
 signals:
     void tileClicked(int number);
@@ -32,6 +34,7 @@ protected:
 
 private:
     std::array<TileButton*, kTileCount> tiles_{};
+    std::array<bool, kTileCount> announcedLit_{};
 };
 
 } // namespace ostrel

@@ -5,7 +5,6 @@
 #include "windows/skin/BoardPainters.h"
 #include "windows/skin/SkinState.h"
 
-#include <QAccessible>
 #include <QPainter>
 #include <QPixmapCache>
 
@@ -34,36 +33,23 @@ QSize TileButton::sizeHint() const
     return {kSize, kSize};
 }
 
-void TileButton::setFace(Face face)
+void TileButton::setLit(bool lit)
 {
-    if (face == face_)
+    if (lit == lit_)
         return;
-    face_ = face;
+    lit_ = lit;
     // Painted now rather than on the event loop's next pass: a face change is
     // the show itself, and the detour costs about a millisecond on screen.
     repaint();
-    // Then the same moment reaches assistive technology: lit reads as checked
-    // and in the description.
-    QAccessible::State changed;
-    changed.checked = true;
-    QAccessibleStateChangeEvent stateChange(this, changed);
-    QAccessible::updateAccessibility(&stateChange);
-    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&described);
 }
 
-void TileButton::setLook(Look look)
+void TileButton::setLook(TileLook look)
 {
     // The show sets every tile's look on every tick; only a real change repaints.
     if (look == look_)
         return;
     look_ = look;
     update();
-}
-
-void TileButton::setEnabled(bool enabled)
-{
-    QAbstractButton::setEnabled(enabled);
 }
 
 // Faces are loaded at the resolution of the screen the tile is on, and
@@ -84,11 +70,10 @@ void TileButton::loadFaces()
 // is drawn once and then only copied.
 QPixmap TileButton::background() const
 {
-    const auto look = look_ == Look::Input ? paint::TileLook::Input : paint::TileLook::Passive;
     const SkinState state = stateOf(*this);
     const qreal ratio = devicePixelRatioF();
     const QString key = QStringLiteral("ostrel-tile-%1-%2-%3x%4@%5")
-                            .arg(static_cast<int>(look))
+                            .arg(static_cast<int>(look_))
                             .arg(static_cast<int>(state))
                             .arg(width())
                             .arg(height())
@@ -100,7 +85,7 @@ QPixmap TileButton::background() const
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    paint::tile(painter, rect(), look, state);
+    paint::tile(painter, rect(), look_, state);
     painter.end();
     QPixmapCache::insert(key, picture);
     return picture;
@@ -113,7 +98,7 @@ void TileButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(0, 0, background());
 
-    const QPixmap& picture = faces_[face_ == Face::Lit ? 1 : 0];
+    const QPixmap& picture = faces_[lit_ ? 1 : 0];
     const QSizeF size = picture.deviceIndependentSize();
     QPointF topLeft((width() - size.width()) / 2, (height() - size.height()) / 2);
     if (isDown())

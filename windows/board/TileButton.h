@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/TileView.h"
+#include "game/BoardLook.h"
 
 #include <QAbstractButton>
 #include <QPixmap>
@@ -11,7 +11,7 @@ namespace ostrel {
 
 // One orb tile: a 200 × 200 button drawn by the skin's tile painter for its
 // look, with its face picture centred on top.
-class TileButton final : public QAbstractButton, public TileView {
+class TileButton final : public QAbstractButton {
     Q_OBJECT
 
 public:
@@ -21,12 +21,11 @@ public:
     TileButton(int number, QWidget* parent);
 
     int number() const { return number_; }
-    Face face() const { return face_; }
-    Look look() const { return look_; }
+    bool isLit() const { return lit_; }
 
-    void setFace(Face face) override;
-    void setLook(Look look) override;
-    void setEnabled(bool enabled) override;
+    // The lit face or the one at rest, painted at once.
+    void setLit(bool lit);
+    void setLook(TileLook look);
 
     QSize sizeHint() const override;
 
@@ -38,8 +37,8 @@ private:
     QPixmap background() const;
 
     int number_;
-    Face face_ = Face::Unlit;
-    Look look_ = Look::Passive;
+    bool lit_ = false;
+    TileLook look_ = TileLook::Passive;
     std::array<QPixmap, 2> faces_;
     qreal facesRatio_ = 0;
 };

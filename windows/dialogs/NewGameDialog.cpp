@@ -1,6 +1,7 @@
 #include "windows/dialogs/NewGameDialog.h"
 
 #include "windows/dialogs/DialogPlacement.h"
+#include "windows/dialogs/DifficultyName.h"
 #include "windows/skin/Fonts.h"
 #include "windows/skin/WindowFrame.h"
 
@@ -22,11 +23,6 @@ constexpr int kChoiceTop = 16;
 constexpr int kChoicePitch = 24;
 constexpr int kChoiceHeight = 22;
 
-QString captionOf(const Difficulty& difficulty)
-{
-    return QString::fromUtf8(difficulty.name.data(), static_cast<qsizetype>(difficulty.name.size()));
-}
-
 } // namespace
 
 NewGameDialog::NewGameDialog(QWidget* parent)
@@ -44,7 +40,7 @@ NewGameDialog::NewGameDialog(QWidget* parent)
     // parent are exclusive, and the arrow keys move between them.
     choices_ = new QButtonGroup(this);
     for (std::size_t row = 0; row < kDifficulties.size(); ++row) {
-        auto* choice = new QRadioButton(captionOf(kDifficulties[row]), group);
+        auto* choice = new QRadioButton(difficultyName(kDifficulties[row]), group);
         choice->setGeometry(kChoiceLeft, kChoiceTop + static_cast<int>(row) * kChoicePitch, kChoiceWidths[row], kChoiceHeight);
         choices_->addButton(choice, static_cast<int>(row));
     }

@@ -19,22 +19,37 @@ const char* nameOf(Phase phase)
 
 } // namespace
 
-void FakeListener::phaseChanged(Phase phase, int tile)
+void FakeListener::phaseChanged(Phase newPhase, int newTile, const BoardLook& newBoard)
 {
-    lastPhase = phase;
-    lastTile = tile;
+    phase = newPhase;
+    tile = newTile;
+    board = newBoard;
+    if (phase == Phase::Pause) {
+        roundShown.clear();
+        roundPressed.clear();
+    }
+    if (phase == Phase::ShowLit)
+        roundShown.push_back(tile);
     events.push_back(std::string("phase ") + nameOf(phase) + " " + std::to_string(tile));
 }
 
-void FakeListener::pressCounted(int tile)
+void FakeListener::pressCounted(int pressed)
 {
-    events.push_back("press " + std::to_string(tile));
+    roundPressed.push_back(pressed);
+    events.push_back("press " + std::to_string(pressed));
 }
 
-void FakeListener::gameOver(Outcome outcome)
+void FakeListener::gameOver(const GameResult& result)
 {
-    outcomes.push_back(outcome);
-    events.push_back(outcome == Outcome::Won ? "over won" : "over lost");
+    results.push_back(result);
+    events.push_back(result.outcome == Outcome::Won ? "over won" : "over lost");
+}
+
+std::vector<int> FakeListener::litTiles() const
+{
+    if (board.litTile == 0)
+        return {};
+    return {board.litTile};
 }
 
 } // namespace ostrel::testing

@@ -19,6 +19,8 @@ public:
     void advanceTo(TimePoint target);
     // Advances to the next pending deadline, fires it, and returns whether there was one.
     bool fireNext();
+    // Alarms armed and not yet fired or cancelled.
+    std::size_t pending() const { return pending_.size(); }
 
 private:
     class VirtualAlarm;

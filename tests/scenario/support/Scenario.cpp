@@ -1,7 +1,7 @@
 #include "support/Scenario.h"
 
+#include "support/AccessibilityEvents.h"
 #include "support/RecordingOutput.h"
-#include "windows/GameEvents.h"
 #include "windows/MainWindow.h"
 #include "windows/board/BoardPanel.h"
 #include "windows/dialogs/NewGameDialog.h"
@@ -23,6 +23,9 @@ namespace {
 constexpr int kRealWaitMs = 30'000;
 // A show of the longest round has a few hundred steps.
 constexpr int kMaxSteps = 2000;
+
+// The scenario the accessibility events go to: one at a time.
+Scenario* listening = nullptr;
 
 const char* phaseName(Phase phase)
 {
@@ -81,12 +84,6 @@ std::string Happening::describe() const
         if (tile)
             out << ' ' << tile;
         break;
-    case Kind::Press:
-        out << "counted " << tile;
-        break;
-    case Kind::Over:
-        out << (outcome == Outcome::Won ? "won" : "lost");
-        break;
     case Kind::Sound:
         out << "sound " << sound;
         break;
@@ -110,22 +107,48 @@ Scenario::Scenario(Scheduler& clock, std::unique_ptr<audio::SoundOutput> output,
     : clock_(clock)
     , window_(std::make_unique<MainWindow>(clock, std::move(output), [seed] { return seed; }))
 {
-    const GameEvents* events = window_->gameEvents();
-    QObject::connect(events, &GameEvents::phaseChanged, [this](Phase phase, int tile) {
-        phase_ = phase;
-        record({.kind = Happening::Kind::Phase, .phase = phase, .tile = tile});
-        recordAccessible();
-    });
-    QObject::connect(events, &GameEvents::pressCounted,
-                     [this](int tile) { record({.kind = Happening::Kind::Press, .tile = tile}); });
-    QObject::connect(events, &GameEvents::gameOver,
-                     [this](Outcome outcome) { record({.kind = Happening::Kind::Over, .outcome = outcome}); });
-
+    listening = this;
+    hearAccessibilityEvents(&Scenario::hear);
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }
 
-Scenario::~Scenario() = default;
+Scenario::~Scenario()
+{
+    listening = nullptr;
+}
+
+void Scenario::hear(QAccessibleEvent* event)
+{
+    if (listening)
+        listening->heard(event);
+}
+
+// A tile that lit or went dark says so by its checked state, and the board
+// by its description, each in the tick that changed it.
+void Scenario::heard(QAccessibleEvent* event)
+{
+    const BoardPanel* board = window_->board();
+    const auto* tile = qobject_cast<const TileButton*>(event->object());
+    if (tile && tile->parentWidget() == board && event->type() == QAccessible::StateChanged &&
+        static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked) {
+        phase_ = tile->isLit() ? Phase::ShowLit : Phase::ShowDark;
+    } else if (event->object() == board && event->type() == QAccessible::DescriptionChanged) {
+        const QString said = board->accessibleDescription();
+        if (said == QStringLiteral("Смотрите"))
+            phase_ = Phase::Pause;
+        else if (said == QStringLiteral("Ваш ход"))
+            phase_ = Phase::Input;
+        else if (said == QStringLiteral("Игра окончена"))
+            phase_ = Phase::Over;
+        else
+            return;
+    } else {
+        return;
+    }
+    record({.kind = Happening::Kind::Phase, .phase = phase_, .tile = tile ? tile->number() : 0});
+    recordAccessible();
+}
 
 void Scenario::record(Happening happening)
 {

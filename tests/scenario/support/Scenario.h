@@ -1,7 +1,6 @@
 #pragma once
 
 #include "audio/Cue.h"
-#include "game/Outcome.h"
 #include "game/Phase.h"
 #include "game/Scheduler.h"
 #include "support/VirtualClock.h"
@@ -14,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class QAccessibleEvent;
 class QWidget;
 
 namespace ostrel {
@@ -26,21 +26,18 @@ class SoundOutput;
 
 namespace ostrel::testing {
 
-// One thing that happened, in the order it happened: what the game core
-// told the windows, what it asked the sound output, and what assistive
-// technology read of the board right after each phase began.
+// One thing that happened, in the order it happened: where the game went as
+// assistive technology was told it, what the sound output was asked, and
+// what assistive technology read of the board right after each phase began.
 struct Happening {
     enum class Kind {
         Phase,      // the game entered `phase`; `tile` lit or darkened
-        Press,      // a press of `tile` counted
-        Over,       // the game ended with `outcome`
         Sound,      // the output was asked `sound`
         Accessible, // `text`: the board's description and the tiles read as checked
     };
     Kind kind = Kind::Phase;
     Phase phase = Phase::Idle;
     int tile = 0;
-    Outcome outcome = Outcome::Lost;
     std::string sound = {}; // "prepare", "held 3", "press 3", "error", "fanfare", "release", "silence"
     QString text = {};
     TimePoint at{0}; // on the scenario's clock
@@ -52,11 +49,13 @@ struct Happening {
 // like a player plays it: the New game dialog by keys, the tiles by their
 // keys or by the mouse. It runs on an injected clock (a virtual one unless
 // the scenario is given another) with an injected sound output (a recorder
-// unless given another) and a fixed seed, and records everything the game
-// says through its own events, the sound it asks for and the accessibility
-// technology reads of the board, in one timeline. (The offscreen platform
-// sends no accessibility events anywhere; tests/e2e/atspi follows them on a
-// real bus.) On the virtual clock nothing happens between two
+// unless given another) and a fixed seed, and records in one timeline what
+// the game tells assistive technology (a tile lit or dark, the board's
+// "Смотрите", "Ваш ход" and "Игра окончена", which are the pause, the
+// player's turn and the end), the sound it asks for, and what assistive
+// technology then reads of the board. (Here the accessibility events reach
+// the scenario alone; tests/e2e/atspi follows them on a real bus.) On the
+// virtual clock nothing happens between two
 // steps of the test, so what a scenario sees does not depend on how busy the
 // machine is.
 //
@@ -100,10 +99,12 @@ public:
     // result's buttons take keys.
     void waitResultUnlocked();
 
-    // The phase the game is in, as its events told it.
+    // The phase the game is in, as assistive technology was told it.
     Phase phase() const { return phase_; }
 
 private:
+    static void hear(QAccessibleEvent* event);
+    void heard(QAccessibleEvent* event);
     void record(Happening happening);
     void recordAccessible();
 

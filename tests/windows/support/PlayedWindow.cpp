@@ -1,0 +1,41 @@
+#include "support/PlayedWindow.h"
+
+#include "support/SilentOutput.h"
+#include "windows/board/BoardPanel.h"
+
+#include <QTest>
+
+namespace ostrel::testing {
+
+PlayedWindow::PlayedWindow()
+    : window_(std::make_unique<MainWindow>(clock_, std::make_unique<SilentOutput>(), [] { return kSeed; }))
+{
+    window_->show();
+    if (!QTest::qWaitForWindowExposed(window_.get()))
+        qWarning("the main window was never exposed");
+}
+
+int PlayedWindow::litTile() const
+{
+    for (int n = 1; n <= kTileCount; ++n)
+        if (window_->board()->tile(n)->isLit())
+            return n;
+    return 0;
+}
+
+bool PlayedWindow::playersTurn() const
+{
+    return window_->board()->accessibleDescription() == QStringLiteral("Ваш ход");
+}
+
+std::vector<int> PlayedWindow::watchShow()
+{
+    std::vector<int> shown;
+    while (!playersTurn() && clock_.fireNext()) {
+        if (const int lit = litTile())
+            shown.push_back(lit);
+    }
+    return shown;
+}
+
+} // namespace ostrel::testing

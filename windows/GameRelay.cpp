@@ -1,0 +1,34 @@
+#include "windows/GameRelay.h"
+
+#include "audio/SoundCues.h"
+#include "windows/board/BoardPanel.h"
+#include "windows/dialogs/DifficultyName.h"
+#include "windows/dialogs/ResultDialog.h"
+
+namespace ostrel {
+
+GameRelay::GameRelay(BoardPanel& board, audio::SoundCues& sound, ResultDialog& result)
+    : board_(board), sound_(sound), result_(result)
+{
+}
+
+void GameRelay::phaseChanged(Phase phase, int tile, const BoardLook& board)
+{
+    board_.draw(board);
+    sound_.phaseChanged(phase, tile);
+    board_.announce(phase);
+}
+
+void GameRelay::pressCounted(int tile)
+{
+    sound_.pressCounted(tile);
+}
+
+void GameRelay::gameOver(const GameResult& result)
+{
+    // The end sounds as the Result opens.
+    sound_.gameOver(result.outcome);
+    result_.present(result.level, difficultyName(result.difficulty), result.outcome);
+}
+
+} // namespace ostrel
