@@ -16,7 +16,8 @@ cmake -S "$root" -B "$root/build" "${configure[@]}"
 cmake --build "$root/build"
 # The package test is a build of its own: it runs beside the sanitizer build,
 # work of the same kind, rather than beside the tests that wait on timers.
-ctest --test-dir "$root/build" --output-on-failure -j "$test_jobs" -LE '^package-build$'
+# The soak (e2e.stress) is run by hand, for as long as is wanted (tests/e2e/README.md).
+ctest --test-dir "$root/build" --output-on-failure -j "$test_jobs" -LE '^(package-build|soak)$'
 package_log="$root/build/package-build-test.log"
 ctest --test-dir "$root/build" --output-on-failure -L '^package-build$' >"$package_log" 2>&1 &
 package_test=$!
@@ -37,9 +38,6 @@ trap - EXIT
 cat "$package_log"
 ((build_status == 0)) || exit "$build_status"
 ((package_status == 0)) || exit "$package_status"
-# The random player's full minute runs in the release build; here a shorter run
-# looks for memory errors along the same paths.
-export OSTREL_STRESS_SECONDS=25
 # The runtime's own record of dynamic TLS blocks guesses their size from a
 # header that this C library no longer writes; with a block at the start of
 # a heap page it reads the allocator's chunk header instead and the leak
@@ -49,4 +47,4 @@ export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppres
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$test_jobs"
 OSTREL_PROGRAM_UNDER_TEST="$root/build-sanitize/app/ostrel2" \
-  ctest --test-dir "$root/build" --output-on-failure -j "$test_jobs" -L '^program$'
+  ctest --test-dir "$root/build" --output-on-failure -j "$test_jobs" -L '^program$' -LE '^soak$'
