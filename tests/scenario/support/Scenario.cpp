@@ -20,7 +20,7 @@ namespace {
 
 // Far beyond what a loaded machine needs for what is waited for in real
 // time: a window's activation, the result's three-second lock, a show on Qt's timers.
-constexpr int kRealWaitMs = 30'000;
+constexpr int kRealWaitMs = 10'000;
 // A show of the longest round has a few hundred steps.
 constexpr int kMaxSteps = 2000;
 
