@@ -2,10 +2,10 @@
 
 #include "assets/Artwork.h"
 #include "audio/PulseOutput.h"
+#include "windows/Accessibility.h"
 #include "windows/Compositing.h"
 #include "windows/GameRelay.h"
 #include "windows/HelpText.h"
-#include "windows/MainWindowAccessibility.h"
 #include "windows/QtScheduler.h"
 #include "windows/SoundControl.h"
 #include "windows/board/BoardPanel.h"
@@ -47,7 +47,7 @@ MainWindow::MainWindow(std::unique_ptr<Scheduler> ownScheduler, Scheduler* sched
     , soundOutput_(std::move(sound))
     , soundCues_(*soundOutput_)
 {
-    installMainWindowAccessibility();
+    installAccessibility();
     setWindowTitle(QStringLiteral("Ostrel"));
     // Nothing inside takes the focus, so the window itself does: once a
     // dialog closes, the focus returns here rather than staying, for

@@ -7,13 +7,6 @@ namespace ostrel {
 
 namespace {
 
-QAccessibleInterface* tileFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(TileButton::staticMetaObject.className()))
-        return new AccessibleTile(static_cast<TileButton*>(object));
-    return nullptr;
-}
-
 QStringList keysOf(int number)
 {
     QStringList keys;
@@ -28,12 +21,6 @@ QStringList keysOf(int number)
 
 AccessibleTile::AccessibleTile(TileButton* tile) : QAccessibleWidget(tile, QAccessible::Button)
 {
-}
-
-void AccessibleTile::install()
-{
-    // Qt keeps one copy of each factory, so every tile may ask.
-    QAccessible::installFactory(tileFactory);
 }
 
 TileButton* AccessibleTile::tile() const

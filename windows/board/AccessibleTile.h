@@ -13,9 +13,6 @@ class AccessibleTile final : public QAccessibleWidget {
 public:
     explicit AccessibleTile(TileButton* tile);
 
-    // Makes every tile created from now on use this interface.
-    static void install();
-
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
 

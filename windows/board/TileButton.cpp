@@ -1,7 +1,6 @@
 #include "windows/board/TileButton.h"
 
 #include "assets/Artwork.h"
-#include "windows/board/AccessibleTile.h"
 #include "windows/skin/BoardPainters.h"
 #include "windows/skin/SkinState.h"
 
@@ -21,7 +20,6 @@ QString tileColourName(int number)
 
 TileButton::TileButton(int number, QWidget* parent) : QAbstractButton(parent), number_(number)
 {
-    AccessibleTile::install();
     setFixedSize(kSize, kSize);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);

@@ -1,7 +1,5 @@
 #include "windows/dialogs/WebLink.h"
 
-#include "windows/dialogs/DialogAccessibility.h"
-
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -12,9 +10,6 @@ namespace ostrel {
 WebLink::WebLink(const QString& text, QWidget* parent)
     : QAbstractButton(parent)
 {
-    // Before the text: setting it asks for the accessible interface, which
-    // Qt then keeps for good.
-    installDialogAccessibility();
     setText(text);
     // An '&' belongs to the address; it makes no Alt shortcut of the letter after it.
     setShortcut(QKeySequence());
