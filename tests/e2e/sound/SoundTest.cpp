@@ -16,7 +16,7 @@
 #include "support/SilentSocket.h"
 #include "support/Sounds.h"
 #include "support/Spectrum.h"
-#include "tests/e2e/game/BoardWatcher.h"
+#include "tests/e2e/sound/BoardWatcher.h"
 #include "tests/e2e/program/GameOnDisplay.h"
 
 #include <X11/keysym.h>

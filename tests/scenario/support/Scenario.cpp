@@ -2,6 +2,7 @@
 
 #include "support/AccessibilityEvents.h"
 #include "support/RecordingOutput.h"
+#include "tests/support/LitTile.h"
 #include "windows/MainWindow.h"
 #include "windows/board/BoardPanel.h"
 #include "windows/dialogs/NewGameDialog.h"
@@ -10,6 +11,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <sstream>
@@ -86,6 +88,9 @@ std::string Happening::describe() const
         break;
     case Kind::Sound:
         out << "sound " << sound;
+        break;
+    case Kind::Screen:
+        out << "on screen: " << (tile ? "lit " + std::to_string(tile) : std::string("all dark"));
         break;
     case Kind::Accessible:
         out << "accessible " << text.toStdString();
@@ -217,6 +222,7 @@ std::vector<int> Scenario::watchShow()
         for (int step = 0; !turn() && step < kMaxSteps; ++step) {
             if (!virtualClock_.fireNext())
                 break;
+            recordScreen();
         }
     } else {
         static_cast<void>(QTest::qWaitFor(turn, kRealWaitMs)); // the check below says why
@@ -229,6 +235,31 @@ std::vector<int> Scenario::watchShow()
     }
     [&] { QVERIFY2(phase_ == Phase::Input, ("the show did not hand over the board:\n" + describe(from)).c_str()); }();
     return tiles;
+}
+
+void Scenario::recordScreen()
+{
+    QCoreApplication::processEvents();
+    // The offscreen platform's grab of a window is its backing store: what
+    // the window painted, as a screen would show it, and nothing it only
+    // asked for.
+    const QImage shot = window_->screen()->grabWindow(window_->winId()).toImage();
+    std::array<std::vector<Colour>, 6> rings;
+    for (int tile = 1; tile <= 6; ++tile) {
+        const QWidget* button = window_->board()->tile(tile);
+        const QPoint centre = button->mapTo(window_.get(), button->rect().center());
+        for (const auto& [dx, dy] : litTileProbes()) {
+            const QRgb pixel = shot.pixel((centre + QPoint(dx, dy)) * shot.devicePixelRatio());
+            rings[static_cast<std::size_t>(tile - 1)].push_back(
+                {static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
+                 static_cast<std::uint8_t>(qBlue(pixel))});
+        }
+    }
+    const int lit = litTile(sampleBoard(rings));
+    if (lit != litOnScreen_) {
+        litOnScreen_ = lit;
+        record({.kind = Happening::Kind::Screen, .tile = lit});
+    }
 }
 
 void Scenario::pressKey(int tile)

@@ -27,13 +27,15 @@ class SoundOutput;
 namespace ostrel::testing {
 
 // One thing that happened, in the order it happened: where the game went as
-// assistive technology was told it, what the sound output was asked, and
-// what assistive technology read of the board right after each phase began.
+// assistive technology was told it, what the sound output was asked, what
+// assistive technology read of the board right after each phase began, and
+// which tile the window's pixels show lit.
 struct Happening {
     enum class Kind {
         Phase,      // the game entered `phase`; `tile` lit or darkened
         Sound,      // the output was asked `sound`
         Accessible, // `text`: the board's description and the tiles read as checked
+        Screen,     // the window's pixels changed to show `tile` lit (0: none)
     };
     Kind kind = Kind::Phase;
     Phase phase = Phase::Idle;
@@ -107,11 +109,15 @@ private:
     void heard(QAccessibleEvent* event);
     void record(Happening happening);
     void recordAccessible();
+    // Which tile the window's pixels show lit, once the event loop has
+    // painted what it was asked to; recorded when that changes.
+    void recordScreen();
 
     VirtualClock virtualClock_;
     Scheduler& clock_;
     std::vector<Happening> timeline_;
     Phase phase_ = Phase::Idle;
+    int litOnScreen_ = 0;
     // Last: the window tells of its game as it is built.
     std::unique_ptr<MainWindow> window_;
 };

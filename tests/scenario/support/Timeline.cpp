@@ -35,6 +35,14 @@ void expectShowSeenAndHeard(const Scenario& scenario, std::size_t from, Millis l
     const auto readAfter = [&](std::size_t i) {
         return i + 1 < timeline.size() && timeline[i + 1].kind == Kind::Accessible ? timeline[i + 1].text : QString();
     };
+    // Which tile the pixels showed lit once the tick of the phase at `i` was
+    // over (a tick can enter two phases: a tile's dark and the player's turn).
+    const auto shownAfter = [&](std::size_t i) {
+        for (std::size_t j = i + 1; j < timeline.size() && (timeline[j].kind != Kind::Phase || timeline[j].at == timeline[i].at); ++j)
+            if (timeline[j].kind == Kind::Screen)
+                return timeline[j].tile;
+        return -1;
+    };
     int lit = 0;
     int held = 0;
     std::optional<Happening> litNow;
@@ -50,6 +58,8 @@ void expectShowSeenAndHeard(const Scenario& scenario, std::size_t from, Millis l
                      "a darkened tile's tone was not released then:\n" + stretch);
             const QString board = h.phase == Phase::Input ? QStringLiteral("Ваш ход") : QStringLiteral("Смотрите");
             QVERIFY2(readAfter(i) == "\"" + board + "\" checked:", "a darkened tile read wrong:\n" + stretch);
+            if (h.phase == Phase::ShowDark)
+                QVERIFY2(shownAfter(i) == 0, "a darkened tile still looked lit:\n" + stretch);
             litNow.reset();
         }
         if (h.phase == Phase::ShowLit) {
@@ -58,6 +68,7 @@ void expectShowSeenAndHeard(const Scenario& scenario, std::size_t from, Millis l
             QVERIFY2(atMoment(timeline, from, h.at, [&](const Happening& s) { return isSound(s, tone); }),
                      "a lit tile's tone was not held then:\n" + stretch);
             QVERIFY2(readAfter(i) == "\"Смотрите\" checked: " + tileColourName(h.tile), "a lit tile read wrong:\n" + stretch);
+            QVERIFY2(shownAfter(i) == h.tile, "a lit tile did not look lit:\n" + stretch);
             litNow = h;
         }
     }

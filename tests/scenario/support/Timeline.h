@@ -11,8 +11,9 @@ namespace ostrel::testing {
 // Each reports failures like QVERIFY, with the stretch, and returns.
 
 // Every tile the show lit was, in the same tick, held in sound and the one
-// tile read as checked, while the board read "Смотрите"; in the tick it went
-// dark, `litFor` later, its tone was released and no tile read as checked,
+// tile read as checked, while the board read "Смотрите", and then looked lit
+// on screen; in the tick it went dark, `litFor` later, its tone was released
+// and no tile read as checked or looked lit,
 // and the board read "Ваш ход" once the player's turn began. Nothing else
 // was held.
 void expectShowSeenAndHeard(const Scenario& scenario, std::size_t from, Millis litFor);
