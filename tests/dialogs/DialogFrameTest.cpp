@@ -103,7 +103,7 @@ private slots:
 
         auto host = gameWindow({40, 30});
         auto dialog = create(host.get());
-        QWidget wide(nullptr, WindowFrame::dialogFlags(Qt::Tool));
+        QWidget wide(nullptr, WindowFrame::dialogFlags());
         wide.setWindowTitle(caption);
         wide.resize(600, 100);
         WindowFrame::addToolFrame(wide);
@@ -120,7 +120,6 @@ private slots:
     void hasACloseBoxOnly()
     {
         QFETCH(Factory, create);
-        QFETCH(bool, sizeable);
 
         const auto dialog = create(nullptr);
         QVERIFY(test::showActive(*dialog));
@@ -133,9 +132,10 @@ private slots:
         QCOMPARE(inTitleBar, QStringList{QStringLiteral("Закрыть")});
 
         // The frame is drawn by the game, not by the platform, which may
-        // still close the window; the About box is a sizeable dialog.
+        // still close the window. Every window manager focuses, places and
+        // moves a dialog; some never focus a tool window.
         const Qt::WindowFlags flags = dialog->windowFlags();
-        QCOMPARE(flags & Qt::WindowType_Mask, sizeable ? Qt::Dialog : Qt::Tool);
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
         QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -158,6 +158,40 @@ private slots:
         host->move(200, 120);
         dialog->show();
         QCOMPARE(clientCentre(), host->geometry().center());
+    }
+
+    // Whichever way it closes, the game's window is active again, so its
+    // keys and shortcuts work at once: some window managers leave the
+    // focus nowhere when a dialog goes.
+    void closingActivatesTheGameWindow_data()
+    {
+        QTest::addColumn<Factory>("create");
+        QTest::addColumn<bool>("byCloseBox");
+        const std::pair<const char*, Factory> dialogs[] = {
+            {"new game", [](QWidget* p) { return std::make_unique<NewGameDialog>(p); }},
+            {"result", [](QWidget* p) { return std::make_unique<ResultDialog>(p); }},
+            {"about", [](QWidget* p) { return std::make_unique<AboutBox>(p); }},
+        };
+        for (const auto& [name, create] : dialogs) {
+            QTest::addRow("%s, close box", name) << create << true;
+            QTest::addRow("%s, a button", name) << create << false;
+        }
+    }
+    void closingActivatesTheGameWindow()
+    {
+        QFETCH(Factory, create);
+        QFETCH(bool, byCloseBox);
+
+        auto host = gameWindow({40, 30});
+        auto dialog = create(host.get());
+        dialog->open();
+        QVERIFY(test::activate(*dialog));
+        if (byCloseBox)
+            test::pressCloseBox(*dialog);
+        else
+            dialog->accept();
+        QVERIFY(!dialog->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), host.get());
     }
 
     void staysOnScreenNearTheScreensEdge_data() { addDialogRows(); }

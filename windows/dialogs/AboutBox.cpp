@@ -51,7 +51,7 @@ AboutBox::AboutBox(QWidget* parent)
 }
 
 AboutBox::AboutBox(QWidget* parent, const QUrl& homePage, UrlOpener opener)
-    : QDialog(parent, WindowFrame::dialogFlags(Qt::Dialog))
+    : QDialog(parent, WindowFrame::dialogFlags())
     , homePage_(homePage)
     , opener_(std::move(opener))
 {
@@ -62,6 +62,7 @@ AboutBox::AboutBox(QWidget* parent, const QUrl& homePage, UrlOpener opener)
     setMinimumSize(WindowFrame::outerSize(WindowFrame::Kind::Tool, kClientSize));
     resize(minimumSize());
     QWidget* client = WindowFrame::addToolFrame(*this);
+    returnFocusOnClose(*this);
 
     logo_ = new QLabel(client);
     logo_->setAccessibleName(QStringLiteral("Эмблема"));

@@ -26,12 +26,13 @@ constexpr int kChoiceHeight = 22;
 } // namespace
 
 NewGameDialog::NewGameDialog(QWidget* parent)
-    : QDialog(parent, WindowFrame::dialogFlags(Qt::Tool))
+    : QDialog(parent, WindowFrame::dialogFlags())
 {
     setWindowTitle(QStringLiteral("Новая игра"));
     setFont(fonts::tahoma(13));
     setFixedSize(WindowFrame::outerSize(WindowFrame::Kind::Tool, kClientSize));
     QWidget* client = WindowFrame::addToolFrame(*this);
+    returnFocusOnClose(*this);
 
     auto* group = new QGroupBox(QStringLiteral("Уровень сложности"), client);
     group->setGeometry(0, 0, 137, 89);

@@ -24,12 +24,13 @@ const QString kCaption = QStringLiteral("Результат игры");
 } // namespace
 
 ResultDialog::ResultDialog(QWidget* parent, std::chrono::milliseconds lock)
-    : QDialog(parent, WindowFrame::dialogFlags(Qt::Tool))
+    : QDialog(parent, WindowFrame::dialogFlags())
 {
     setWindowTitle(kCaption);
     setFont(fonts::tahoma(13));
     setFixedSize(WindowFrame::outerSize(WindowFrame::Kind::Tool, kClientSize));
     QWidget* client = WindowFrame::addToolFrame(*this);
+    returnFocusOnClose(*this);
 
     // A QLabel paints the picture over the dialog's background, alpha and all.
     picture_ = new QLabel(client);

@@ -119,10 +119,10 @@ bool WindowFrame::startPlatformDrag(QWidget& window, Qt::Edges edges)
     return edges ? handle->startSystemResize(edges) : handle->startSystemMove();
 }
 
-Qt::WindowFlags WindowFrame::dialogFlags(Qt::WindowType type)
+Qt::WindowFlags WindowFrame::dialogFlags()
 {
     // Not CustomizeWindowHint: with a close box asked for, Qt would drop FramelessWindowHint.
-    return type | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    return Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 }
 
 QSize WindowFrame::sizeHint() const

@@ -29,8 +29,10 @@ public:
     // Flags for the top-level of the main frame: no system decoration, but
     // still a normal window the window manager can minimize and close.
     static Qt::WindowFlags windowFlags();
-    // The same for a dialog of the given type, which the window manager may close.
-    static Qt::WindowFlags dialogFlags(Qt::WindowType type);
+    // The same for a dialog, which the window manager may close. A dialog,
+    // not a tool window: some window managers never focus a tool window,
+    // nor let it be moved.
+    static Qt::WindowFlags dialogFlags();
     // Puts the tool frame around a new, empty client of `dialog` and returns
     // the client, where the dialog's controls go. The dialog's contents
     // margins become the frame's, so its contentsRect() is the client's place.
