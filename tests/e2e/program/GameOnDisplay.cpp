@@ -22,9 +22,17 @@ constexpr auto kMainWindowTimeout = 60s;
 
 } // namespace
 
+Rect MainWindowOnScreen::content() const
+{
+    Rect content = contentRect(*display_, client_).value_or(Rect{});
+    content.x += origin_.first;
+    content.y += origin_.second;
+    return content;
+}
+
 Rect MainWindowOnScreen::clientArea() const
 {
-    const Rect content = contentRect(*display_, client_).value_or(Rect{});
+    const Rect content = this->content();
     return {content.x + WindowFrame::kBorder, content.y + content.height - WindowFrame::kBorder - kClientHeight,
             kClientWidth, kClientHeight};
 }
@@ -41,7 +49,7 @@ Rect MainWindowOnScreen::tileArea(int tile) const
 
 Rect MainWindowOnScreen::menuBarArea() const
 {
-    const Rect content = contentRect(*display_, client_).value_or(Rect{});
+    const Rect content = this->content();
     const Rect client = clientArea();
     const int top = content.y + kTitleBarHeight;
     return {client.x, top, kClientWidth, client.y - top};

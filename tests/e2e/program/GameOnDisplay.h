@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ostrel::e2e {
@@ -34,6 +35,12 @@ inline constexpr const char* kHelpTitle = "Справка";
 class MainWindowOnScreen {
 public:
     MainWindowOnScreen(const Connection& display, xdriver::WindowId client) : display_(&display), client_(client) {}
+    // For a window of a display that is itself shown at `origin` of the
+    // screen read (Xwayland's, in weston's output window).
+    MainWindowOnScreen(const Connection& display, xdriver::WindowId client, std::pair<int, int> origin)
+        : display_(&display), client_(client), origin_(origin)
+    {
+    }
 
     Rect clientArea() const;
     // The six tiles, 1..6, in two rows of three.
@@ -42,8 +49,11 @@ public:
     Rect menuBarArea() const;
 
 private:
+    Rect content() const;
+
     const Connection* display_;
     xdriver::WindowId client_;
+    std::pair<int, int> origin_{0, 0};
 };
 
 struct GameOptions {

@@ -35,7 +35,7 @@ std::string readFile(const std::string& path)
 
 } // namespace
 
-Weston::Weston(Backend backend)
+Weston::Weston(Backend backend, Xwayland xwayland)
     : runtimeDir_(makeRuntimeDir())
     , logPath_(runtimeDir_ + "/weston.log")
     , backend_(backend)
@@ -44,7 +44,6 @@ Weston::Weston(Backend backend)
         "weston",
         backend == Backend::Headless ? "--backend=headless-backend.so" : "--backend=x11-backend.so",
         "--use-pixman",
-        "--no-config",
         std::string("--socket=") + kSocket,
         "--width=" + std::to_string(kWidth),
         "--height=" + std::to_string(kHeight),
@@ -52,6 +51,16 @@ Weston::Weston(Backend backend)
         "--logger-scopes=log,proto",
         "--log=" + logPath_,
     };
+    if (xwayland == Xwayland::On) {
+        // The shell's fade of a closing window would pass for a lit tile
+        // to a test that reads the board on weston's output.
+        const std::string config = runtimeDir_ + "/weston.ini";
+        std::ofstream(config) << "[shell]\nclose-animation=none\n";
+        argv.emplace_back("--config=" + config);
+        argv.emplace_back("--xwayland");
+    } else {
+        argv.emplace_back("--no-config");
+    }
     // Weston refuses a runtime directory others could read.
     process_ = Process::launch(argv, {{"XDG_RUNTIME_DIR", runtimeDir_}, {"WAYLAND_DISPLAY", ""}},
                                runtimeDir_ + "/weston.stderr");
@@ -87,6 +96,22 @@ bool Weston::waitReady(Clock::duration timeout, std::string& why)
     if (!ready)
         why = "weston did not come up in time\n" + logTail();
     return ready;
+}
+
+std::string Weston::xwaylandDisplay(Clock::duration timeout) const
+{
+    const std::string announced = "xserver listening on display ";
+    std::string display;
+    waitUntil(
+        [&] {
+            const std::string log = readFile(logPath_);
+            const auto at = log.find(announced);
+            if (at != std::string::npos)
+                display = log.substr(at + announced.size(), log.find('\n', at) - at - announced.size());
+            return !display.empty();
+        },
+        timeout, 20ms);
+    return display;
 }
 
 Process::Environment Weston::clientEnvironment() const

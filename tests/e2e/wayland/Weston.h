@@ -9,7 +9,8 @@ namespace ostrel::e2e {
 // A private weston for one test: its own runtime directory (mode 0700, as
 // Wayland clients insist), its own socket, and a log holding the protocol
 // dump that ProtocolLog reads. Headless with the pixman renderer, or with
-// the X11 backend as a window on $DISPLAY, where XTest input reaches it.
+// the X11 backend as a window on $DISPLAY, where XTest input reaches it;
+// with Xwayland, it also serves X clients on a display of its own.
 // Taken down, directory and all, when the object goes.
 class Weston {
 public:
@@ -17,7 +18,8 @@ public:
     static constexpr int kWidth = 1024;
     static constexpr int kHeight = 768;
 
-    explicit Weston(Backend backend);
+    enum class Xwayland { Off, On };
+    explicit Weston(Backend backend, Xwayland xwayland = Xwayland::Off);
     ~Weston();
     Weston(const Weston&) = delete;
     Weston& operator=(const Weston&) = delete;
@@ -25,6 +27,10 @@ public:
     // Waits until clients can connect (and, for X11, its window is up).
     // False, with the reason in `why`, when weston did not come up in time.
     bool waitReady(xdriver::Clock::duration timeout, std::string& why);
+
+    // The X display (":N") that Xwayland serves, once weston has chosen it;
+    // empty if it did not in time. Xwayland itself starts with its first client.
+    std::string xwaylandDisplay(xdriver::Clock::duration timeout) const;
 
     // The environment of a Wayland client of this compositor.
     xdriver::Process::Environment clientEnvironment() const;
