@@ -49,8 +49,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 field Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/[[:space:]]//g' | sed '/^$/d' | sort -u >"$out/depends"
 # dpkg-shlibdeps finds most of them by reading the binary; the sound's client
 # library and the platform plugins are loaded at run time, unseen by it, and
-# must be declared.
-for package in libqt6widgets6 libqt6gui6 libqt6core6 libx11-6 libpulse0 libstdc++6 libc6 qt6-qpa-plugins; do
+# must be declared, and so must the faces the skin asks for: without them its
+# text is set in a wider face, which an install without recommended packages
+# would get.
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libx11-6 libpulse0 libstdc++6 libc6 qt6-qpa-plugins \
+    fonts-dejavu-core fonts-dejavu-extra; do
     grep -qx "$package" "$out/depends" || fail "Depends lacks $package"
 done
 

@@ -87,6 +87,7 @@ AboutBox::AboutBox(QWidget* parent, const QUrl& homePage, UrlOpener opener)
     connect(link_, &WebLink::clicked, this, &AboutBox::openHomePage);
 
     placeControls();
+    fitCaptions(*this);
 }
 
 QString AboutBox::decorativeText()

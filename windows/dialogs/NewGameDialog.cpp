@@ -2,6 +2,7 @@
 
 #include "windows/dialogs/DialogPlacement.h"
 #include "windows/dialogs/DifficultyName.h"
+#include "windows/dialogs/TextFit.h"
 #include "windows/skin/Fonts.h"
 #include "windows/skin/WindowFrame.h"
 
@@ -51,6 +52,7 @@ NewGameDialog::NewGameDialog(QWidget* parent)
     startButton_->setGeometry(6, 96, 123, 25);
     startButton_->setDefault(true);
     connect(startButton_, &QPushButton::clicked, this, &NewGameDialog::start);
+    fitCaptions(*this);
 }
 
 void NewGameDialog::showEvent(QShowEvent* event)

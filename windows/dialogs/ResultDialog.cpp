@@ -77,6 +77,7 @@ ResultDialog::ResultDialog(QWidget* parent, std::chrono::milliseconds lock)
         setButtonsEnabled(true);
         restartButton_->setFocus(Qt::OtherFocusReason);
     });
+    fitCaptions(*this);
 }
 
 void ResultDialog::present(int level, const QString& difficultyName, Outcome outcome)
