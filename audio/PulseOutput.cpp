@@ -2,6 +2,7 @@
 
 #include <sys/time.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <utility>
@@ -11,12 +12,27 @@ namespace ostrel::audio {
 namespace {
 
 constexpr pa_sample_spec kSpec{PA_SAMPLE_S16LE, PulseOutput::kSampleRate, 1};
-constexpr std::size_t kFrameBytes = sizeof(std::int16_t);
-// What the server holds ahead of what it plays: short, so that a cut or a
-// mute is heard at once, yet long enough to ride out this thread waiting
-// for a CPU on a busy machine (10 ms ran dry there now and then). A tone
-// after silence never waits behind it: see startSound().
-constexpr std::size_t kAheadBytes = PulseOutput::kSampleRate / 40 * kFrameBytes; // 25 ms
+constexpr std::int64_t kFrameBytes = sizeof(std::int16_t);
+constexpr std::int64_t framesOf(double seconds)
+{
+    return static_cast<std::int64_t>(seconds * PulseOutput::kSampleRate);
+}
+// What the server holds queued: more than a game's thread waits for a CPU
+// on a busy machine, or a whole game stopped for a moment, so that the
+// sound never runs dry. Cues do not wait behind it (see rewriteFrom).
+constexpr std::int64_t kQueued = framesOf(0.050);
+// How often the server asks for more, and so the sink's own latency.
+constexpr std::int64_t kRequest = framesOf(0.0025);
+// A rewrite begins this far past the frame the server last said it had
+// mixed: its sink mixes a stretch or two of a request ahead at a time, and
+// the answer and the rewrite take a moment to travel. Sooner, and a sink
+// that cannot take back what it mixed (the null sinks of the bench) would
+// play the old sound into the new one's attack, or lose the attack.
+constexpr std::int64_t kRewriteAhead = 2 * kRequest + framesOf(0.002);
+// Once this long has been written silent, everything audible has played,
+// and the stream is corked: an idle game costs no wake-ups, and a sound
+// after silence starts exactly where the corked stream stands.
+constexpr std::int64_t kQuietBeforeCork = 2 * kQueued;
 
 void reportToStandardError(const std::string& problem)
 {
@@ -118,18 +134,83 @@ void PulseOutput::apply(const Command& command)
     if (std::holds_alternative<Prepare>(command)) {
         if (reachable)
             connect();
-    } else if (const Cue* cue = std::get_if<Cue>(&command)) {
-        if (state_ == State::Ready) {
-            mixer_.play(*cue);
-            startSound();
-        } else if (reachable) {
-            connect();
-        }
-    } else if (std::holds_alternative<Release>(command)) {
-        mixer_.release();
-    } else {
-        mixer_.silence();
+    } else if (state_ == State::Ready) {
+        // Takes effect where the server is about to play.
+        placing_.push_back(command);
+        askWhereThePlayIs();
+    } else if (std::holds_alternative<Cue>(command) && reachable) {
+        connect();
     }
+}
+
+void PulseOutput::askWhereThePlayIs()
+{
+    if (asked_)
+        return;
+    if (pa_operation* operation = pulse_->stream_update_timing_info(stream_, onTiming, this)) {
+        drop(operation);
+        asked_ = true;
+    } else {
+        rewriteFrom(queued_.end());
+    }
+}
+
+void PulseOutput::onTiming(pa_stream* stream, int success, void* self)
+{
+    auto* output = static_cast<PulseOutput*>(self);
+    if (stream != output->stream_)
+        return;
+    output->asked_ = false;
+    const pa_timing_info* timing = success ? output->pulse_->stream_get_timing_info(stream) : nullptr;
+    if (!timing || timing->read_index_corrupt) {
+        output->rewriteFrom(output->queued_.end());
+        return;
+    }
+    const std::int64_t mixed = timing->read_index / kFrameBytes;
+    output->queued_.playedTo(mixed);
+    // A corked stream plays nothing until it is uncorked, after the rewrite.
+    if (output->corked_) {
+        output->rewriteFrom(mixed);
+        return;
+    }
+    output->rewriteFrom(mixed + kRewriteAhead);
+}
+
+void PulseOutput::rewriteFrom(std::int64_t frame)
+{
+    // Ending a sound is nothing to start a corked, and so quiet, stream for.
+    const bool starts = std::any_of(placing_.begin(), placing_.end(),
+                                    [](const Command& command) { return std::holds_alternative<Cue>(command); });
+    if (corked_ && !starts) {
+        placing_.clear();
+        return;
+    }
+    const std::int64_t written = queued_.end();
+    const std::int64_t from = queued_.seek(frame);
+    Mixer& mixer = queued_.mixer();
+    for (const Command& command : placing_) {
+        if (const Cue* cue = std::get_if<Cue>(&command))
+            mixer.play(*cue);
+        else if (std::holds_alternative<Release>(command))
+            mixer.release();
+        else if (std::holds_alternative<Silence>(command))
+            mixer.silence();
+    }
+    placing_.clear();
+    const std::int64_t end = std::max(written, from + kQueued);
+    write(queued_.renderTo(end), from - written);
+    if (corked_) {
+        drop(pulse_->stream_cork(stream_, 0, nullptr, nullptr));
+        corked_ = false;
+    }
+}
+
+void PulseOutput::write(const std::vector<std::int16_t>& samples, std::int64_t seek)
+{
+    if (samples.empty())
+        return;
+    pulse_->stream_write(stream_, samples.data(), samples.size() * kFrameBytes, nullptr, seek * kFrameBytes,
+                         PA_SEEK_RELATIVE);
 }
 
 void PulseOutput::connect()
@@ -168,12 +249,18 @@ void PulseOutput::openStream()
     pulse_->stream_set_write_callback(stream_, onWrite, this);
     pa_buffer_attr attr;
     attr.maxlength = static_cast<std::uint32_t>(-1);
-    attr.tlength = static_cast<std::uint32_t>(kAheadBytes);
-    attr.prebuf = static_cast<std::uint32_t>(-1);
-    attr.minreq = static_cast<std::uint32_t>(-1);
+    attr.tlength = static_cast<std::uint32_t>(kQueued * kFrameBytes);
+    // Never wait to fill up again after running dry: play on at once.
+    attr.prebuf = 0;
+    attr.minreq = static_cast<std::uint32_t>(kRequest * kFrameBytes);
     attr.fragsize = static_cast<std::uint32_t>(-1);
     corked_ = true;
-    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
+    asked_ = false;
+    queued_.reset();
+    // Early requests: the server asks for each few milliseconds as they
+    // play, and keeps its sink's latency to that, rather than splitting the
+    // queue between the two as it likes.
+    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_EARLY_REQUESTS | PA_STREAM_START_CORKED);
     if (pulse_->stream_connect_playback(stream_, nullptr, &attr, flags, nullptr, nullptr) < 0)
         failLater(pulse_->strerror(pulse_->context_errno(context_)), false);
 }
@@ -198,7 +285,7 @@ void PulseOutput::disconnect()
         pulse_->context_unref(context_);
         context_ = nullptr;
     }
-    mixer_.silence();
+    placing_.clear();
 }
 
 void PulseOutput::fail(const std::string& problem)
@@ -254,54 +341,26 @@ void PulseOutput::setState(State state)
         hooks_.stateChanged(state);
 }
 
-void PulseOutput::drop(pa_operation* operation) const
-{
-    if (operation)
-        pulse_->operation_unref(operation);
-}
-
-void PulseOutput::startSound()
-{
-    // After a silence as long as the buffer, the server holds nothing but
-    // silence (or the stream is corked): drop it, so the cue plays at once
-    // instead of after it. Otherwise the cue follows what is still sounding.
-    const bool fresh = corked_ || silentBytes_ >= kAheadBytes;
-    silentBytes_ = 0;
-    if (!fresh)
-        return;
-    drop(pulse_->stream_flush(stream_, nullptr, nullptr));
-    fill(kAheadBytes);
-    if (corked_) {
-        drop(pulse_->stream_cork(stream_, 0, nullptr, nullptr));
-        corked_ = false;
-    }
-}
-
-void PulseOutput::fill(std::size_t bytes)
-{
-    void* data = nullptr;
-    if (pulse_->stream_begin_write(stream_, &data, &bytes) < 0 || !data)
-        return;
-    bytes -= bytes % kFrameBytes;
-    const bool wasSounding = mixer_.sounding();
-    mixer_.render(static_cast<std::int16_t*>(data), static_cast<int>(bytes / kFrameBytes));
-    if (!wasSounding)
-        silentBytes_ += bytes;
-    pulse_->stream_write(stream_, data, bytes, nullptr, 0, PA_SEEK_RELATIVE);
-}
-
 void PulseOutput::onWrite(pa_stream*, std::size_t bytes, void* self)
 {
     auto* output = static_cast<PulseOutput*>(self);
     if (output->corked_)
         return;
+    QueuedSound& queued = output->queued_;
     // Once the last sound has played out, cork: an idle stream costs no wake-ups.
-    if (!output->mixer_.sounding() && output->silentBytes_ >= kAheadBytes) {
+    if (queued.silentFor(kQuietBeforeCork) && output->placing_.empty()) {
         output->drop(output->pulse_->stream_cork(output->stream_, 1, nullptr, nullptr));
         output->corked_ = true;
         return;
     }
-    output->fill(bytes);
+    const std::int64_t end = queued.end() + static_cast<std::int64_t>(bytes) / kFrameBytes;
+    output->write(queued.renderTo(end), 0);
+}
+
+void PulseOutput::drop(pa_operation* operation) const
+{
+    if (operation)
+        pulse_->operation_unref(operation);
 }
 
 void PulseOutput::onContextState(pa_context* context, void* self)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "audio/Mixer.h"
 #include "audio/PulseLibrary.h"
+#include "audio/QueuedSound.h"
 #include "audio/SoundOutput.h"
 
 #include <chrono>
@@ -18,10 +18,15 @@ namespace ostrel::audio {
 // protocol). The GUI thread only queues commands, under the lock of
 // libpulse's threaded main loop, which is never held while the loop waits on
 // the server; the loop's thread connects, writes and notices a server that
-// went away. It reaches for
-// the server at the first cue, keeps its stream corked while nothing
-// sounds, and after a failure tries again at the next cue. Cues that come
-// while no stream is ready are dropped: late sound is worse than none.
+// went away. It reaches for the server at the first cue, keeps its stream
+// corked while nothing sounds, and after a failure tries again at the next
+// cue. Cues that come while no stream is ready are dropped: late sound is
+// worse than none.
+//
+// The server holds 50 ms of sound queued, so that a game held up for a
+// moment (a busy machine, a stalled thread) leaves no hole; a cue does not
+// wait behind it, but rewrites the queue from the frame the server is about
+// to play, which it asks the server for first.
 class PulseOutput final : public SoundOutput {
 public:
     enum class State { Idle, Connecting, Ready, Failed };
@@ -66,8 +71,10 @@ private:
     void fail(const std::string& problem);
     void failQuietly();
     void setState(State state);
-    void startSound();
-    void fill(std::size_t bytes);
+    void askWhereThePlayIs();
+    void rewriteFrom(std::int64_t frame);
+    // `seek` frames from where the last write ended, back or on.
+    void write(const std::vector<std::int16_t>& samples, std::int64_t seek);
     void drop(pa_operation* operation) const;
 
     static void onContextState(pa_context* context, void* self);
@@ -76,6 +83,7 @@ private:
     static void onConnectTimeout(pa_mainloop_api*, pa_time_event*, const timeval*, void* self);
     static void onPendingFailure(pa_mainloop_api*, pa_defer_event*, void* self);
     static void onPosted(pa_mainloop_api*, pa_defer_event*, void* self);
+    static void onTiming(pa_stream* stream, int success, void* self);
 
     Hooks hooks_;
     std::optional<PulseLibrary> pulse_;
@@ -86,13 +94,15 @@ private:
 
     // Under the loop's lock.
     std::vector<Command> commands_;
-    Mixer mixer_{kSampleRate};
+    // Commands for the mixer that wait for the server to say where it plays.
+    std::vector<Command> placing_;
+    bool asked_ = false;
+    QueuedSound queued_{kSampleRate};
     State state_ = State::Idle;
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
     pa_time_event* timeout_ = nullptr;
     bool corked_ = true;
-    std::size_t silentBytes_ = 0; // written since the mixer fell silent
     bool reported_ = false;
     bool everReady_ = false;
     struct PendingFailure {

@@ -12,14 +12,14 @@
 //     stays below −40 dBFS.
 //
 //   ostrel-sound-bench --program PATH/ostrel2 [--server pulseaudio|pipewire]
-//                      [--rounds N] [--freeze-ms N]
+//                      [--rounds N] [--freeze-ms N] [--recording FILE]
 
 #include "bench/Lateness.h"
 #include "bench/Player.h"
 #include "bench/Report.h"
 #include "bench/SoundProbe.h"
 #include "bench/Startup.h"
-#include "bench/ToneTimeline.h"
+#include "support/ToneTimeline.h"
 
 #include <X11/keysym.h>
 
@@ -34,6 +34,7 @@ using namespace ostrel::xdriver;
 using ostrel::audio::Cue;
 using ostrel::audio::Mixer;
 using ostrel::testing::MonitorRecorder;
+using ostrel::testing::ToneTimeline;
 using std::chrono::milliseconds;
 
 namespace {
@@ -43,6 +44,7 @@ struct Options {
     SoundProbe::Server server = SoundProbe::Server::PulseAudio;
     int rounds = 6;
     milliseconds freeze{25};
+    std::string recording; // raw 32-bit float samples, 48 kHz mono
 };
 
 constexpr milliseconds kFreezeInto{300};  // into each shown tone
@@ -74,12 +76,14 @@ Options parse(int argc, char** argv)
             options.rounds = std::stoi(value);
         else if (name == "--freeze-ms")
             options.freeze = milliseconds{std::stoi(value)};
+        else if (name == "--recording")
+            options.recording = value;
         else
             throw DriverError("unknown option " + name);
     }
     if (options.program.empty() || options.rounds < 1 || argc % 2 == 0)
         throw DriverError("usage: ostrel-sound-bench --program PATH [--server pulseaudio|pipewire] [--rounds N] "
-                          "[--freeze-ms N]");
+                          "[--freeze-ms N] [--recording FILE]");
     return options;
 }
 
@@ -210,6 +214,9 @@ int run(const Options& options)
     requestClose(Connection(), game.mainWindow.client);
     game.process.waitExit(5s);
 
+    if (!options.recording.empty())
+        std::ofstream(options.recording, std::ios::binary)
+            .write(reinterpret_cast<const char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(float)));
     Figures figures;
     for (const RoundPlay& round : rounds) {
         measureHoles(recorder, samples, round, figures);

@@ -6,9 +6,15 @@
 #include "support/SilentSocket.h"
 #include "support/Sounds.h"
 #include "support/Spectrum.h"
+#include "support/ToneTimeline.h"
 #include "tests/e2e/driver/Wait.h"
 
 #include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -23,6 +29,7 @@ using State = PulseOutput::State;
 using testing::MonitorRecorder;
 using testing::PrivateSoundServer;
 using testing::SilentSocket;
+using testing::ToneTimeline;
 using xdriver::waitUntil;
 
 class PulseOutputTest : public ::testing::Test {
@@ -155,6 +162,70 @@ TEST_F(PulseOutputTest, silenceStopsAToneAtTheServer)
     ASSERT_EQ(sounds.size(), 1U) << "the tone came back";
     EXPECT_TRUE(sounds[0].ended);
     EXPECT_LT(sounds[0].end, recorder.frameAt(corked)) << "still sounding at the cork";
+}
+
+// Stops this whole process, the output's thread with it, for `length`: a
+// child process stops it and lets it go on.
+void freezeThisProcess(std::chrono::milliseconds length)
+{
+    const pid_t parent = ::getpid();
+    const timespec pause{0, std::chrono::nanoseconds(length).count()};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::kill(parent, SIGSTOP);
+        ::nanosleep(&pause, nullptr);
+        ::kill(parent, SIGCONT);
+        ::_exit(0);
+    }
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
+TEST_F(PulseOutputTest, freezesAndCutsLeaveExactlyTheMixersSoundWithEachCueInTurn)
+{
+    server_->start();
+    MonitorRecorder recorder(server_->address(), PrivateSoundServer::kSink);
+    output().prepare();
+    ASSERT_TRUE(reaches(State::Ready));
+    const auto silent = MonitorRecorder::Clock::now();
+    ASSERT_TRUE(waitUntil([&] { return recorder.recorded() > recorder.frameAt(silent) + 2400; }, 10s));
+
+    struct Step {
+        const char* what;
+        ToneTimeline::Event event;
+        MonitorRecorder::Clock::time_point sent;
+    };
+    std::vector<Step> steps;
+    const auto cue = [&](const char* what, const Cue& c) {
+        steps.push_back({what, [c](Mixer& mixer) { mixer.play(c); }, MonitorRecorder::Clock::now()});
+        output().play(c);
+    };
+    cue("held tone", {Cue::Kind::TileHeld, 3});
+    ASSERT_TRUE(waitUntil([&] { return heard(recorder, tileFrequency(3)); }, 10s));
+    // Each freeze is half of what the server holds queued.
+    for (int i = 0; i < 2; ++i) {
+        freezeThisProcess(25ms);
+        std::this_thread::sleep_for(100ms);
+    }
+    cue("first press, cutting the held tone", {Cue::Kind::TilePress, 6});
+    std::this_thread::sleep_for(60ms);
+    cue("second press, cutting the first", {Cue::Kind::TilePress, 1});
+    std::this_thread::sleep_for(60ms);
+    steps.push_back({"silence", [](Mixer& mixer) { mixer.silence(); }, MonitorRecorder::Clock::now()});
+    output().silence();
+    ASSERT_TRUE(waitUntil([&] { return server_->streamCorked() == std::optional<bool>(true); }, 10s));
+    const auto corked = MonitorRecorder::Clock::now();
+    ASSERT_TRUE(waitUntil([&] { return recorder.recorded() > recorder.frameAt(corked) + 4800; }, 10s));
+
+    const std::vector<float> samples = recorder.samples();
+    ToneTimeline timeline(samples, recorder.frameAt(silent));
+    for (const Step& step : steps) {
+        // A hole, a click or a lost attack parts the recording from the
+        // mixer before the next cue was even sent.
+        ASSERT_TRUE(timeline.locate(step.event, recorder.frameAt(step.sent - 20ms), samples.size()))
+            << step.what << ": the recording was not the mixer's sound before it, or it never came";
+    }
+    EXPECT_EQ(timeline.firstDifference(samples.size()), std::nullopt) << "sound after the silence";
 }
 
 TEST_F(PulseOutputTest, noServerLeavesTheGameSilentWithoutAWord)

@@ -1,4 +1,4 @@
-#include "bench/ToneTimeline.h"
+#include "support/ToneTimeline.h"
 
 #include "audio/PulseOutput.h"
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-namespace ostrel::bench {
+namespace ostrel::testing {
 
 namespace {
 
@@ -94,4 +94,4 @@ std::size_t ToneTimeline::quietFrom(std::size_t from, std::size_t until, float l
     return quiet;
 }
 
-} // namespace ostrel::bench
+} // namespace ostrel::testing

@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-namespace ostrel::bench {
+namespace ostrel::testing {
 
 // Finds, in a recording of the game's sound, the very frame at which each of
 // a known series of cues took effect. It plays the game's own mixer beside
@@ -28,6 +28,9 @@ public:
     // (another sound came) or not at all. The timeline then goes on from there.
     std::optional<std::size_t> locate(const Event& event, std::size_t from, std::size_t until);
 
+    // The first frame before `until` where the recording is not what the
+    // mixer, with the events located so far, renders; nothing if none is.
+    std::optional<std::size_t> firstDifference(std::size_t until) const { return parting(mixer_, at_, until); }
     // The last frame before `until` louder than `level`, plus one: where a fade ended.
     std::size_t quietFrom(std::size_t from, std::size_t until, float level) const;
 
@@ -40,4 +43,4 @@ private:
     std::size_t at_; // the frame mixer_ renders next
 };
 
-} // namespace ostrel::bench
+} // namespace ostrel::testing
