@@ -8,7 +8,8 @@
 namespace ostrel {
 
 StartUp::StartUp()
-    : steps_{
+    : splash_(std::make_unique<SplashScreen>()),
+      steps_{
           [] { Skin::activate(); },
           [this] { window_ = std::make_unique<MainWindow>(); },
           // Sized, placed and with its native window, so that showing it is
@@ -20,9 +21,9 @@ StartUp::StartUp()
           },
       }
 {
-    QObject::connect(&splash_, &SplashScreen::firstFramePainted, &splash_, [this] { buildNextStep(); });
-    QObject::connect(&splash_, &SplashScreen::finished, &splash_, [this] { showGame(); });
-    splash_.show();
+    QObject::connect(splash_.get(), &SplashScreen::revealed, splash_.get(), [this] { buildNextStep(); });
+    QObject::connect(splash_.get(), &SplashScreen::finished, splash_.get(), [this] { showGame(); });
+    splash_->show();
 }
 
 StartUp::~StartUp() = default;
@@ -32,7 +33,7 @@ void StartUp::buildNextStep()
     if (stepsDone_ == steps_.size())
         return;
     steps_[stepsDone_++]();
-    QTimer::singleShot(0, &splash_, [this] { buildNextStep(); });
+    QTimer::singleShot(0, splash_.get(), [this] { buildNextStep(); });
 }
 
 void StartUp::showGame()
@@ -41,6 +42,9 @@ void StartUp::showGame()
     // leaves steps to do now.
     while (stepsDone_ < steps_.size())
         steps_[stepsDone_++]();
+    // Its pictures and its window's buffer go before the main window's first
+    // frame adds its own; not at once, since it is the banner calling.
+    splash_.release()->deleteLater();
     window_->show();
 }
 

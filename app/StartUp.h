@@ -11,9 +11,10 @@ namespace ostrel {
 class MainWindow;
 
 // The program's start: the banner first, since its first frame is what the
-// player waits for, then the rest of the game built in steps on the event
-// loop while the banner stays, and the main window shown the moment the
-// banner is done.
+// player waits for; the rest of the game built in steps on the event loop
+// once the banner's reveal is over and it stands still for its last second,
+// so that nothing the player sees waits or stutters; and the main window
+// shown the moment the banner is done.
 class StartUp {
 public:
     StartUp();
@@ -22,12 +23,12 @@ public:
     StartUp& operator=(const StartUp&) = delete;
 
 private:
-    // One step, with the next queued behind it, so that the banner's reveal
-    // keeps its frames in between.
+    // One step, with the next queued behind it, so that what else the event
+    // loop has to do comes in between.
     void buildNextStep();
     void showGame();
 
-    SplashScreen splash_;
+    std::unique_ptr<SplashScreen> splash_;
     std::unique_ptr<MainWindow> window_;
     std::vector<std::function<void()>> steps_;
     std::size_t stepsDone_ = 0;

@@ -60,8 +60,16 @@ void SplashScreen::showEvent(QShowEvent* event)
 {
     if (!testAttribute(Qt::WA_TranslucentBackground))
         captureBackdrop();
+    revealClock_.start();
     reveal_.start();
     QWidget::showEvent(event);
+}
+
+qreal SplashScreen::revealProgress() const
+{
+    if (!revealClock_.isValid())
+        return 0;
+    return std::min(1.0, static_cast<qreal>(revealClock_.nsecsElapsed()) / (kRevealMs * 1e6));
 }
 
 void SplashScreen::captureBackdrop()
@@ -85,13 +93,13 @@ void SplashScreen::paintEvent(QPaintEvent*)
 
     const qreal centre = height() / 2.0;
     const qreal front = revealProgress() * (centre + kSoftEdge);
-    if (front > 0 && !framePainted_) {
-        framePainted_ = true;
-        // Queued, so that it comes once this frame has gone to the screen.
-        QMetaObject::invokeMethod(this, &SplashScreen::firstFramePainted, Qt::QueuedConnection);
-    }
     if (front >= centre + kSoftEdge) {
         painter.drawPixmap(rect(), banner_);
+        if (!revealedPainted_) {
+            revealedPainted_ = true;
+            // Queued, so that it comes once this frame has gone to the screen.
+            QMetaObject::invokeMethod(this, &SplashScreen::revealed, Qt::QueuedConnection);
+        }
         return;
     }
     // Row by row, blended in by their distance behind the moving front.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QTimer>
 #include <QVariantAnimation>
@@ -11,7 +12,8 @@ namespace ostrel {
 // towards the top and bottom edges over one second, with a soft edge, and
 // hides by itself two seconds after it was created. Clicks, keys and the
 // window manager's close do nothing. It runs in the program's one event
-// loop and says when it is done, so the program can go on building meanwhile.
+// loop and says when it stands still and when it is done, so the program
+// can build the rest meanwhile.
 class SplashScreen final : public QWidget {
     Q_OBJECT
 
@@ -22,12 +24,15 @@ public:
     explicit SplashScreen(QWidget* parent = nullptr);
 
     // 0 when nothing is uncovered yet, 1 once the banner is fully opaque.
-    qreal revealProgress() const { return reveal_.currentValue().toReal(); }
+    // Read from the clock, not from the animation's last step, so that a
+    // frame shows the reveal as it stands when painted, the first one too.
+    qreal revealProgress() const;
 
 signals:
-    // The first frame that shows some of the banner has been painted: from
-    // here, work on the event loop no longer delays what the player waits for.
-    void firstFramePainted();
+    // The frame of the whole banner has been painted: from here the banner
+    // stands still until it hides, so work on the event loop neither delays
+    // nor stutters anything the player sees.
+    void revealed();
     // Its two seconds are over and it has hidden itself.
     void finished();
 
@@ -42,9 +47,10 @@ private:
 
     QPixmap banner_;
     QPixmap backdrop_; // what was on screen behind us, where no compositor blends
-    QVariantAnimation reveal_;
+    QElapsedTimer revealClock_; // from the moment it is shown
+    QVariantAnimation reveal_;  // paces the repaints
     QTimer closeTimer_;
-    bool framePainted_ = false;
+    bool revealedPainted_ = false;
     bool finished_ = false;
 };
 

@@ -18,7 +18,7 @@ class SplashScreenTest : public QObject {
 
 private slots:
     void hidesByItselfAndRevealsMeanwhile();
-    void tellsOfItsFirstFrameBeforeItFinishes();
+    void tellsWhenWhollyShownBeforeItFinishes();
     void ignoresKeysClicksAndClose();
 };
 
@@ -52,19 +52,18 @@ void SplashScreenTest::hidesByItselfAndRevealsMeanwhile()
     QCOMPARE(finished.count(), 1);
 }
 
-void SplashScreenTest::tellsOfItsFirstFrameBeforeItFinishes()
+void SplashScreenTest::tellsWhenWhollyShownBeforeItFinishes()
 {
     SplashScreen splash;
     QStringList heard;
-    connect(&splash, &SplashScreen::firstFramePainted, this, [&] {
-        // By then the reveal had begun, so the frame showed some of the banner.
-        heard << (splash.revealProgress() > 0 ? QStringLiteral("frame") : QStringLiteral("empty frame"));
+    connect(&splash, &SplashScreen::revealed, this, [&] {
+        heard << (splash.revealProgress() == 1.0 ? QStringLiteral("revealed") : QStringLiteral("revealed early"));
     });
     connect(&splash, &SplashScreen::finished, this, [&] { heard << QStringLiteral("finished"); });
     QSignalSpy finished(&splash, &SplashScreen::finished);
     splash.show();
     QVERIFY(finished.wait(kFinishTimeoutMs));
-    QCOMPARE(heard, QStringList({QStringLiteral("frame"), QStringLiteral("finished")}));
+    QCOMPARE(heard, QStringList({QStringLiteral("revealed"), QStringLiteral("finished")}));
 }
 
 void SplashScreenTest::ignoresKeysClicksAndClose()
