@@ -17,7 +17,6 @@ public:
 
     // Muting ends a sound that is playing; unmuting waits for the next cue.
     void setMuted(bool muted);
-    bool muted() const { return muted_; }
 
     // The tile is the one lit in ShowLit.
     void phaseChanged(Phase phase, int tile);

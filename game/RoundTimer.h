@@ -20,10 +20,7 @@ public:
     void setHandler(std::function<void()> onTick);
 
     void setEnabled(bool enabled);
-    bool isEnabled() const { return enabled_; }
-
     void setInterval(Millis interval);
-    Millis interval() const { return interval_; }
 
 private:
     void startInterval(TimePoint from);

@@ -37,12 +37,6 @@ public:
     MainWindow(Scheduler& scheduler, std::unique_ptr<audio::SoundOutput> sound, SeedSource seedSource);
     ~MainWindow() override;
 
-    BoardPanel* board() const { return board_; }
-    QMenuBar* menuBar() const { return menuBar_; }
-    QWidget* clientArea() const { return client_; }
-    NewGameDialog* newGameDialog() const { return newGame_; }
-    ResultDialog* resultDialog() const { return result_; }
-
     // Places the window in the middle of the screen it is on, where the
     // platform lets a program place its windows (not on Wayland).
     void centreOnScreen();

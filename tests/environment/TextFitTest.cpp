@@ -130,12 +130,13 @@ private slots:
         QTest::newRow("main window") << Opener([](MainWindow& main) { return &main; });
         QTest::newRow("new game") << Opener([](MainWindow& main) {
             main.openNewGame();
-            return main.newGameDialog();
+            return main.findChild<NewGameDialog*>();
         });
         // The longest difficulty name, and a result of three digits.
         QTest::newRow("result") << Opener([](MainWindow& main) {
-            main.resultDialog()->present(100, QStringLiteral("Нереальный"), Outcome::Won);
-            return main.resultDialog();
+            auto* result = main.findChild<ResultDialog*>();
+            result->present(100, QStringLiteral("Нереальный"), Outcome::Won);
+            return result;
         });
         QTest::newRow("about") << Opener([](MainWindow& main) {
             main.openAbout();

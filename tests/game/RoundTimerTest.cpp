@@ -117,7 +117,12 @@ TEST(RoundTimer, HandlerThatDisablesItselfTicksOnce)
     timer.setEnabled(true);
     clock.advanceTo(1000ms);
     EXPECT_EQ(ticks, 1);
-    EXPECT_FALSE(timer.isEnabled());
+    // It reads as disabled: enabling it again starts a fresh interval.
+    timer.setEnabled(true);
+    clock.advanceTo(1099ms);
+    EXPECT_EQ(ticks, 1);
+    clock.advanceTo(1100ms);
+    EXPECT_EQ(ticks, 2);
 }
 
 TEST(RoundTimer, TimerEnabledFromAHandlerStartsAtTheTicksNominalTime)

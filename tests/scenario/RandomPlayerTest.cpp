@@ -102,7 +102,7 @@ public:
     void run()
     {
         QAction* exit = nullptr;
-        for (QAction* item : game_.window().menuBar()->actions().front()->menu()->actions())
+        for (QAction* item : game_.window().findChild<QMenuBar*>()->actions().front()->menu()->actions())
             exit = item->text() == QStringLiteral("Выход") ? item : exit;
         if (!exit)
             fail("no Выход in the Игра menu");
@@ -208,7 +208,7 @@ private:
     // which ends the game by design (a random key may still choose it).
     void chooseFromMenu()
     {
-        QMenuBar* bar = game_.window().menuBar();
+        QMenuBar* bar = game_.window().findChild<QMenuBar*>();
         QAction* menu = bar->actions()[pick(bar->actions().size())];
         const int item = 1 + pick(2);
         log(QStringLiteral("menu %1, item %2").arg(menu->text()).arg(item));
@@ -309,7 +309,7 @@ private:
         log("probe");
         closeDialogs();
         QTest::keyClick(game_.window().windowHandle(), Qt::Key_N, Qt::ControlModifier);
-        if (!game_.window().newGameDialog()->isVisible())
+        if (!game_.window().findChild<ostrel::NewGameDialog*>()->isVisible())
             fail("Ctrl+N did not open the New game dialog");
         closeDialogs();
     }

@@ -62,7 +62,7 @@ void AccessibilityTest::mainWindowIsAFrameNamedByItsTitle()
     QCOMPARE(frame->role(), QAccessible::Window);
     QVERIFY(frame->text(QAccessible::Name).contains(window_->windowTitle()));
     // The board is reached from the frame, as a screen reader walks the tree.
-    QAccessibleInterface* board = accessible(window_->board());
+    QAccessibleInterface* board = accessible(played_->board());
     QAccessibleInterface* up = board;
     while (up && up != frame)
         up = up->parent();
@@ -87,7 +87,7 @@ void AccessibilityTest::tileReadsItsColourAndKey()
     QFETCH(int, tile);
     QFETCH(QString, name);
     QFETCH(QString, key);
-    QAccessibleInterface* face = accessible(window_->board()->tile(tile));
+    QAccessibleInterface* face = accessible(played_->board()->tile(tile));
     QVERIFY(face);
     QCOMPARE(face->role(), QAccessible::Button);
     QCOMPARE(face->text(QAccessible::Name), name);
@@ -103,13 +103,13 @@ void AccessibilityTest::litTileIsCheckedAndSaysSo()
     }
     const int lit = played_->litTile();
     QVERIFY(lit != 0);
-    QAccessibleInterface* face = accessible(window_->board()->tile(lit));
+    QAccessibleInterface* face = accessible(played_->board()->tile(lit));
     const QString key = face->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()).value(0);
     QVERIFY(face->state().checked);
     QCOMPARE(face->text(QAccessible::Description), QStringLiteral("Горит, клавиша ") + key);
     // The other tiles stay as they were.
     for (int n = 1; n <= 6; ++n)
-        QCOMPARE(accessible(window_->board()->tile(n))->state().checked, n == lit);
+        QCOMPARE(accessible(played_->board()->tile(n))->state().checked, n == lit);
     clock.fireNext();
     QCOMPARE(played_->litTile(), 0);
     QVERIFY(!face->state().checked);
@@ -118,7 +118,7 @@ void AccessibilityTest::litTileIsCheckedAndSaysSo()
 
 void AccessibilityTest::boardAnnouncesTheShowAndThePlayersTurn()
 {
-    QAccessibleInterface* board = accessible(window_->board());
+    QAccessibleInterface* board = accessible(played_->board());
     QCOMPARE(board->text(QAccessible::Description), QString());
     window_->startGame({ostrel::Millis{10}, 1});
     QCOMPARE(board->text(QAccessible::Description), QStringLiteral("Смотрите"));
@@ -126,18 +126,18 @@ void AccessibilityTest::boardAnnouncesTheShowAndThePlayersTurn()
     QCOMPARE(shown.size(), 1u);
     QCOMPARE(board->text(QAccessible::Description), QStringLiteral("Ваш ход"));
 
-    QTest::mouseClick(window_->board()->tile(shown.front() % 6 + 1), Qt::LeftButton);
+    QTest::mouseClick(played_->board()->tile(shown.front() % 6 + 1), Qt::LeftButton);
     QCOMPARE(board->text(QAccessible::Description), QStringLiteral("Игра окончена"));
-    window_->resultDialog()->close();
+    played_->resultDialog()->close();
 }
 
 void AccessibilityTest::pressActionClicksAnEnabledTileOnly()
 {
-    ostrel::TileButton* tile = window_->board()->tile(5);
+    ostrel::TileButton* tile = played_->board()->tile(5);
     QAccessibleActionInterface* actions = accessible(tile)->actionInterface();
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    QSignalSpy clicks(window_->board(), &ostrel::BoardPanel::tileClicked);
+    QSignalSpy clicks(played_->board(), &ostrel::BoardPanel::tileClicked);
 
     // Idle, the tiles are disabled and the action does nothing, as a click would.
     QVERIFY(accessible(tile)->state().disabled);
@@ -154,7 +154,7 @@ void AccessibilityTest::pressActionClicksAnEnabledTileOnly()
 
 void AccessibilityTest::pressKeyBindingsAreTheTileKeys()
 {
-    QAccessibleActionInterface* actions = accessible(window_->board()->tile(1))->actionInterface();
+    QAccessibleActionInterface* actions = accessible(played_->board()->tile(1))->actionInterface();
     const QStringList keys = actions->keyBindingsForAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(keys.value(0), QStringLiteral("Q"));
     QVERIFY(keys.contains(QStringLiteral("Й")));
@@ -166,7 +166,7 @@ void AccessibilityTest::focusReturnsToTheWindowWhenADialogCloses()
     window_->activateWindow();
     QTRY_VERIFY(window_->isActiveWindow());
     window_->openNewGame();
-    ostrel::NewGameDialog* dialog = window_->newGameDialog();
+    ostrel::NewGameDialog* dialog = played_->newGameDialog();
     QVERIFY(dialog->isVisible());
     QApplication::setActiveWindow(dialog);
     QTRY_VERIFY(dialog->isAncestorOf(QApplication::focusWidget()));

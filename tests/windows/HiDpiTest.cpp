@@ -35,8 +35,8 @@ void HiDpiTest::initTestCase()
 
 void HiDpiTest::layoutKeepsItsLogicalSizes()
 {
-    QCOMPARE(window_->clientArea()->size(), QSize(602, 448));
-    QCOMPARE(window_->board()->tile(6)->geometry(), QRect(401, 201, 200, 200));
+    QCOMPARE(window_->findChild<ostrel::BoardPanel*>()->parentWidget()->size(), QSize(602, 448));
+    QCOMPARE(window_->findChild<ostrel::BoardPanel*>()->tile(6)->geometry(), QRect(401, 201, 200, 200));
 }
 
 void HiDpiTest::tilesPaintTheDoubleResolutionFaces_data()
@@ -49,7 +49,7 @@ void HiDpiTest::tilesPaintTheDoubleResolutionFaces_data()
 void HiDpiTest::tilesPaintTheDoubleResolutionFaces()
 {
     QFETCH(int, tile);
-    const QImage painted = window_->board()->tile(tile)->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage painted = window_->findChild<ostrel::BoardPanel*>()->tile(tile)->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(painted.size(), QSize(400, 400));
     QString path = ostrel::assets::tileFacePath(tile, false);
     path.insert(path.lastIndexOf(u'.'), QStringLiteral("@2x"));

@@ -75,7 +75,7 @@ void MainWindowTest::init()
 template <typename T>
 T* MainWindowTest::child() const
 {
-    for (QWidget* widget : window_->clientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* widget : played_->clientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (auto* match = dynamic_cast<T*>(widget))
             return match;
     return nullptr;
@@ -87,9 +87,9 @@ void MainWindowTest::layout()
     // six 200 px tiles in two touching rows of three numbered in reading
     // order, centred on the board, then the line, then the status bar along
     // the bottom, and the menu bar right above it all.
-    QWidget* client = window_->clientArea();
+    QWidget* client = played_->clientArea();
     QCOMPARE(client->size(), QSize(602, 448));
-    const ostrel::BoardPanel* board = window_->board();
+    const ostrel::BoardPanel* board = played_->board();
     QCOMPARE(board->geometry().topLeft(), QPoint(0, 0));
     QCOMPARE(board->width(), client->width());
 
@@ -118,7 +118,7 @@ void MainWindowTest::layout()
     const auto panels = status->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     QVERIFY(std::any_of(panels.begin(), panels.end(), [&](QWidget* w) { return w->width() == status->width() - 2; }));
 
-    const QPoint menuBottom = window_->menuBar()->mapTo(window_, QPoint(0, window_->menuBar()->height()));
+    const QPoint menuBottom = played_->menuBar()->mapTo(window_, QPoint(0, played_->menuBar()->height()));
     QCOMPARE(client->mapTo(window_, QPoint(0, 0)).y(), menuBottom.y());
 }
 
@@ -132,27 +132,27 @@ void MainWindowTest::windowIsFixedWithMinimizeAndClose()
 void MainWindowTest::boardIsIdleAfterStartUp()
 {
     for (int n = 1; n <= 6; ++n) {
-        const ostrel::TileButton* tile = window_->board()->tile(n);
+        const ostrel::TileButton* tile = played_->board()->tile(n);
         QVERIFY(!tile->isLit());
         QVERIFY(!tile->isEnabled());
     }
-    QVERIFY(!window_->newGameDialog()->isVisible());
+    QVERIFY(!played_->newGameDialog()->isVisible());
     // Nothing happens until a game starts.
     QCOMPARE(played_->clock().pending(), 0u);
 }
 
 void MainWindowTest::disabledTilesIgnoreClicks()
 {
-    QSignalSpy clicks(window_->board(), &ostrel::BoardPanel::tileClicked);
+    QSignalSpy clicks(played_->board(), &ostrel::BoardPanel::tileClicked);
     for (int n = 1; n <= 6; ++n)
-        QTest::mouseClick(window_->board()->tile(n), Qt::LeftButton);
+        QTest::mouseClick(played_->board()->tile(n), Qt::LeftButton);
     QCOMPARE(clicks.count(), 0);
 }
 
 void MainWindowTest::menuStructure()
 {
     QStringList seen;
-    for (QAction* top : window_->menuBar()->actions()) {
+    for (QAction* top : played_->menuBar()->actions()) {
         seen << top->text();
         for (QAction* item : top->menu()->actions())
             seen << (item->isSeparator() ? QStringLiteral("-") : "  " + item->text() + " " +
@@ -169,9 +169,9 @@ void MainWindowTest::ctrlNOpensNewGame()
     window_->activateWindow();
     QTest::keyClick(window_, Qt::Key_N, Qt::ControlModifier);
     // Open and window-modal once the key is handled, with no loop of its own.
-    QVERIFY(window_->newGameDialog()->isVisible());
-    QCOMPARE(window_->newGameDialog()->windowModality(), Qt::WindowModal);
-    window_->newGameDialog()->reject();
+    QVERIFY(played_->newGameDialog()->isVisible());
+    QCOMPARE(played_->newGameDialog()->windowModality(), Qt::WindowModal);
+    played_->newGameDialog()->reject();
 }
 
 void MainWindowTest::newGameChoiceSetsThePaceAndTheResultNamesIt_data()
@@ -193,7 +193,7 @@ void MainWindowTest::newGameChoiceSetsThePaceAndTheResultNamesIt()
     QFETCH(int, showIntervalMs);
     QFETCH(int, baseLength);
     window_->openNewGame();
-    const auto buttons = window_->newGameDialog()->findChildren<QAbstractButton*>();
+    const auto buttons = played_->newGameDialog()->findChildren<QAbstractButton*>();
     const auto byText = [&](const QString& text) {
         const auto found = std::find_if(buttons.begin(), buttons.end(), [&](QAbstractButton* b) { return b->text() == text; });
         return found == buttons.end() ? nullptr : *found;
@@ -204,7 +204,7 @@ void MainWindowTest::newGameChoiceSetsThePaceAndTheResultNamesIt()
     const ostrel::TimePoint begin = played_->clock().now();
     QTest::mouseClick(row, Qt::LeftButton);
     QTest::mouseClick(start, Qt::LeftButton);
-    QVERIFY(!window_->newGameDialog()->isVisible());
+    QVERIFY(!played_->newGameDialog()->isVisible());
 
     // The first tile lights after the pause and one interval, for two.
     const Millis interval{showIntervalMs};
@@ -221,9 +221,9 @@ void MainWindowTest::newGameChoiceSetsThePaceAndTheResultNamesIt()
     QCOMPARE(changes[2], Millis{1000} + 3 * interval);
     QCOMPARE(shown.size(), std::size_t(baseLength));
 
-    QTest::mouseClick(window_->board()->tile(shown.front() % 6 + 1), Qt::LeftButton);
-    QVERIFY(window_->resultDialog()->isVisible());
-    QCOMPARE(window_->resultDialog()->accessibleDescription(),
+    QTest::mouseClick(played_->board()->tile(shown.front() % 6 + 1), Qt::LeftButton);
+    QVERIFY(played_->resultDialog()->isVisible());
+    QCOMPARE(played_->resultDialog()->accessibleDescription(),
              QStringLiteral("Результат: 0.\nУровень сложности: %1.").arg(choice));
 }
 
@@ -232,7 +232,7 @@ void MainWindowTest::tileClickDuringInputReachesTheRules()
     window_->startGame({Millis{10}, 1});
     const auto shown = played_->watchShow();
     QCOMPARE(shown.size(), 1u);
-    QTest::mouseClick(window_->board()->tile(shown.front()), Qt::LeftButton);
+    QTest::mouseClick(played_->board()->tile(shown.front()), Qt::LeftButton);
     // The round is answered: the next one is a tile longer.
     QVERIFY(!played_->playersTurn());
     QCOMPARE(played_->watchShow().size(), 2u);
@@ -242,8 +242,8 @@ void MainWindowTest::tileLookFollowsThePhase()
 {
     window_->startGame({Millis{10}, 1});
     for (int n = 1; n <= 6; ++n)
-        QVERIFY(window_->board()->tile(n)->isEnabled());
-    const ostrel::TileButton* tile = window_->board()->tile(1);
+        QVERIFY(played_->board()->tile(n)->isEnabled());
+    const ostrel::TileButton* tile = played_->board()->tile(1);
     const QImage watching = picture(tile);
     played_->watchShow();
     QVERIFY(played_->playersTurn());
@@ -259,16 +259,16 @@ void MainWindowTest::wrongClickReturnsWithTheResultOpen()
     window_->startGame({Millis{10}, 1});
     const auto shown = played_->watchShow();
     QCOMPARE(shown.size(), 1u);
-    QTest::mouseClick(window_->board()->tile(shown.front() % 6 + 1), Qt::LeftButton);
+    QTest::mouseClick(played_->board()->tile(shown.front() % 6 + 1), Qt::LeftButton);
 
     // The click is over, and the result is up, modal to the game's window.
-    const ostrel::ResultDialog* result = window_->resultDialog();
+    const ostrel::ResultDialog* result = played_->resultDialog();
     QVERIFY(result->isVisible());
     QCOMPARE(result->windowModality(), Qt::WindowModal);
     QVERIFY(result->accessibleDescription().startsWith(QStringLiteral("Результат: 0.")));
     QVERIFY(!result->windowTitle().contains(QStringLiteral("победа")));
     for (int n = 1; n <= 6; ++n)
-        QVERIFY(!window_->board()->tile(n)->isEnabled());
+        QVERIFY(!played_->board()->tile(n)->isEnabled());
     QCOMPARE(played_->clock().pending(), 0u);
 }
 
@@ -302,7 +302,7 @@ void MainWindowTest::tileKeysFollowTheBoardLayout()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, tile);
     window_->startGame({Millis{400}, 2});
-    QSignalSpy clicks(window_->board(), &ostrel::BoardPanel::tileClicked);
+    QSignalSpy clicks(played_->board(), &ostrel::BoardPanel::tileClicked);
     window_->activateWindow();
     QTest::sendKeyEvent(QTest::Press, window_, Qt::Key(key), text, modifiers);
     QTest::sendKeyEvent(QTest::Release, window_, Qt::Key(key), text, modifiers);
@@ -312,7 +312,7 @@ void MainWindowTest::tileKeysFollowTheBoardLayout()
 
 void MainWindowTest::tileKeysDoNothingWhileIdle()
 {
-    QSignalSpy clicks(window_->board(), &ostrel::BoardPanel::tileClicked);
+    QSignalSpy clicks(played_->board(), &ostrel::BoardPanel::tileClicked);
     window_->activateWindow();
     for (int key : {Qt::Key_Q, Qt::Key_W, Qt::Key_E, Qt::Key_A, Qt::Key_S, Qt::Key_D})
         QTest::keyClick(window_, Qt::Key(key));
@@ -324,7 +324,7 @@ void MainWindowTest::tilesAreNamedByTheirColour()
     // What a screen reader speaks for each tile, top row then bottom row.
     const QStringList expected{"Синий", "Зелёный", "Салатовый", "Янтарный", "Оранжевый", "Фиолетовый"};
     for (int n = 1; n <= 6; ++n)
-        QCOMPARE(window_->board()->tile(n)->accessibleName(), expected[n - 1]);
+        QCOMPARE(played_->board()->tile(n)->accessibleName(), expected[n - 1]);
 }
 
 namespace {

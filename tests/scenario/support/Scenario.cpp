@@ -133,7 +133,7 @@ void Scenario::hear(QAccessibleEvent* event)
 // by its description, each in the tick that changed it.
 void Scenario::heard(QAccessibleEvent* event)
 {
-    const BoardPanel* board = window_->board();
+    const BoardPanel* board = window_->findChild<BoardPanel*>();
     const auto* tile = qobject_cast<const TileButton*>(event->object());
     if (tile && tile->parentWidget() == board && event->type() == QAccessible::StateChanged &&
         static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked) {
@@ -165,7 +165,7 @@ void Scenario::record(Happening happening)
 // which tiles are checked (lit).
 void Scenario::recordAccessible()
 {
-    const BoardPanel* board = window_->board();
+    const BoardPanel* board = window_->findChild<BoardPanel*>();
     QString text = QStringLiteral("\"%1\" checked:").arg(
         QAccessible::queryAccessibleInterface(const_cast<BoardPanel*>(board))->text(QAccessible::Description));
     for (int tile = 1; tile <= 6; ++tile) {
@@ -195,7 +195,7 @@ void Scenario::key(int key, Qt::KeyboardModifiers modifiers)
 
 void Scenario::startGame(int downs)
 {
-    NewGameDialog* dialog = window_->newGameDialog();
+    NewGameDialog* dialog = window_->findChild<NewGameDialog*>();
     SCENARIO_STEP(key(Qt::Key_N, Qt::ControlModifier));
     QVERIFY2(dialog->isVisible(), "Ctrl+N did not open the New game dialog");
     QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == dialog, kRealWaitMs);
@@ -246,7 +246,7 @@ void Scenario::recordScreen()
     const QImage shot = window_->screen()->grabWindow(window_->winId()).toImage();
     std::array<std::vector<Colour>, 6> rings;
     for (int tile = 1; tile <= 6; ++tile) {
-        const QWidget* button = window_->board()->tile(tile);
+        const QWidget* button = window_->findChild<BoardPanel*>()->tile(tile);
         const QPoint centre = button->mapTo(window_.get(), button->rect().center());
         for (const auto& [dx, dy] : litTileProbes()) {
             const QRgb pixel = shot.pixel((centre + QPoint(dx, dy)) * shot.devicePixelRatio());
@@ -275,13 +275,13 @@ void Scenario::click(int tile)
 {
     // Through the window, so that a modal dialog blocks it as it blocks a
     // player's click.
-    QWidget* button = window_->board()->tile(tile);
+    QWidget* button = window_->findChild<BoardPanel*>()->tile(tile);
     QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, button->mapTo(window_.get(), button->rect().center()));
 }
 
 ResultDialog& Scenario::result()
 {
-    return *window_->resultDialog();
+    return *window_->findChild<ResultDialog*>();
 }
 
 void Scenario::waitResultUnlocked()

@@ -2,7 +2,10 @@
 
 #include "support/SilentOutput.h"
 #include "windows/board/BoardPanel.h"
+#include "windows/dialogs/NewGameDialog.h"
+#include "windows/dialogs/ResultDialog.h"
 
+#include <QMenuBar>
 #include <QTest>
 
 namespace ostrel::testing {
@@ -15,17 +18,42 @@ PlayedWindow::PlayedWindow()
         qWarning("the main window was never exposed");
 }
 
+BoardPanel* PlayedWindow::board() const
+{
+    return window_->findChild<BoardPanel*>();
+}
+
+QWidget* PlayedWindow::clientArea() const
+{
+    return board()->parentWidget();
+}
+
+QMenuBar* PlayedWindow::menuBar() const
+{
+    return window_->findChild<QMenuBar*>();
+}
+
+NewGameDialog* PlayedWindow::newGameDialog() const
+{
+    return window_->findChild<NewGameDialog*>();
+}
+
+ResultDialog* PlayedWindow::resultDialog() const
+{
+    return window_->findChild<ResultDialog*>();
+}
+
 int PlayedWindow::litTile() const
 {
     for (int n = 1; n <= kTileCount; ++n)
-        if (window_->board()->tile(n)->isLit())
+        if (board()->tile(n)->isLit())
             return n;
     return 0;
 }
 
 bool PlayedWindow::playersTurn() const
 {
-    return window_->board()->accessibleDescription() == QStringLiteral("Ваш ход");
+    return board()->accessibleDescription() == QStringLiteral("Ваш ход");
 }
 
 std::vector<int> PlayedWindow::watchShow()

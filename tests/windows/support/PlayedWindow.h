@@ -6,6 +6,14 @@
 #include <memory>
 #include <vector>
 
+class QMenuBar;
+
+namespace ostrel {
+class BoardPanel;
+class NewGameDialog;
+class ResultDialog;
+} // namespace ostrel
+
 namespace ostrel::testing {
 
 // The real main window on a virtual clock, silent, every game seeded alike,
@@ -18,6 +26,13 @@ public:
 
     MainWindow& window() { return *window_; }
     VirtualClock& clock() { return clock_; }
+
+    // The window's parts, found by their type as any code outside could.
+    BoardPanel* board() const;
+    QWidget* clientArea() const; // what the frame holds under the menu bar
+    QMenuBar* menuBar() const;
+    NewGameDialog* newGameDialog() const;
+    ResultDialog* resultDialog() const;
 
     // The tile that stands lit, 0 while all are dark.
     int litTile() const;
