@@ -1,5 +1,7 @@
 #include "audio/PulseOutput.h"
 
+#include "audio/ThreadPriority.h"
+
 #include <sys/time.h>
 
 #include <algorithm>
@@ -121,6 +123,11 @@ void PulseOutput::onPosted(pa_mainloop_api* api, pa_defer_event* event, void* se
 {
     api->defer_enable(event, 0);
     auto* output = static_cast<PulseOutput*>(self);
+    // Once, on the loop's own thread, before it first talks to the server.
+    if (!output->raised_) {
+        output->raised_ = true;
+        raiseThisThread();
+    }
     std::vector<Command> commands;
     commands.swap(output->commands_);
     for (const Command& command : commands)

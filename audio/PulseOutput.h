@@ -18,10 +18,10 @@ namespace ostrel::audio {
 // protocol). The GUI thread only queues commands, under the lock of
 // libpulse's threaded main loop, which is never held while the loop waits on
 // the server; the loop's thread connects, writes and notices a server that
-// went away. It reaches for the server at the first cue, keeps its stream
-// corked while nothing sounds, and after a failure tries again at the next
-// cue. Cues that come while no stream is ready are dropped: late sound is
-// worse than none.
+// went away, and asks to run at real-time priority. It reaches for the
+// server at the first cue, keeps its stream corked while nothing sounds,
+// and after a failure tries again at the next cue. Cues that come while no
+// stream is ready are dropped: late sound is worse than none.
 //
 // The server holds 50 ms of sound queued, so that a game held up for a
 // moment (a busy machine, a stalled thread) leaves no hole; a cue does not
@@ -94,6 +94,7 @@ private:
 
     // Under the loop's lock.
     std::vector<Command> commands_;
+    bool raised_ = false; // the loop's thread has asked for its priority
     // Commands for the mixer that wait for the server to say where it plays.
     std::vector<Command> placing_;
     bool asked_ = false;
