@@ -31,9 +31,12 @@ Phrase phraseFor(const Cue& cue)
     case Cue::Kind::TilePress:
         return {{bell(tileFrequency(cue.tile), 0.25)}};
     case Cue::Kind::Error: {
-        // Far below the tiles, with a second partial a little off its
-        // octave, so it beats and reads as a buzz rather than a note.
-        Note low{98.0, 0.55, {{{1.0, 0.55, 0.8, 0.5}, {2.06, 0.30, 0.5, 0.4}, {3.0, 0.15, 0.3, 0.3}}}};
+        // Below every tile and out of tune with them: a low G sharp under
+        // two louder overtones, its third and a little sharp of its fourth,
+        // which beat and read as a buzz rather than a note. The overtones
+        // lie in the range small speakers still play; the fundamental alone
+        // would barely be heard on them.
+        Note low{103.83, 0.55, {{{1.0, 0.30, 0.8, 0.5}, {3.0, 0.40, 0.5, 0.5}, {4.06, 0.30, 0.4, 0.4}}}};
         return {{low}, 0.006, 0.080};
     }
     case Cue::Kind::Fanfare:

@@ -93,15 +93,19 @@ TEST(Synthesis, everyCueStartsAndEndsWithoutAJumpAndStaysBelowFullScale)
     }
 }
 
-TEST(Synthesis, errorSoundIsLowAndUnlikeAnyTile)
+TEST(Synthesis, errorSoundIsLowUnlikeAnyTileAndLoudWhereSmallSpeakersPlay)
 {
     const std::vector<float> error = renderCue({Cue::Kind::Error, 0}, 0.4);
-    const double fundamental = testing::strongestFrequency(error, 40, 4000, kRate);
-    EXPECT_LT(fundamental, tileFrequency(1) / 2);
+    const double loudest = testing::strongestFrequency(error, 40, 4000, kRate);
+    // Laptop and phone speakers give little below 300 Hz.
+    EXPECT_GE(loudest, 300);
+    EXPECT_LT(loudest, tileFrequency(1)) << "not below every tile";
+    const double low = testing::strongestFrequency(error, 40, 250, kRate);
+    EXPECT_GT(testing::levelAt(error, low, kRate), 0.3 * testing::levelAt(error, loudest, kRate))
+        << "no low fundamental under it";
     for (int tile = 1; tile <= 6; ++tile) {
         // Little of the error sound's energy lies where a tile's tone has its fundamental.
-        EXPECT_LT(testing::levelAt(error, tileFrequency(tile), kRate),
-                  0.1 * testing::levelAt(error, fundamental, kRate))
+        EXPECT_LT(testing::levelAt(error, tileFrequency(tile), kRate), 0.1 * testing::levelAt(error, loudest, kRate))
             << "tile " << tile;
     }
 }

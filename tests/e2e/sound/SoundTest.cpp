@@ -324,7 +324,7 @@ TEST_F(SoundTest, TonesFollowTheShowAndThePlayerAndCtrlMSilencesThem)
             << "the mute did not cut the tone: it sounded " << ms(sounds[0].end - darkened) << " ms after its tile went dark";
     }
 
-    // A wrong press buzzes low instead of sounding its tile.
+    // A wrong press buzzes below every tile instead of sounding its tile.
     const int wrong = firstOfRound2 % 6 + 1;
     const std::size_t recordedBefore = recorder_->recorded();
     pressKey(display_, kTileKeys[wrong - 1]);
@@ -334,7 +334,7 @@ TEST_F(SoundTest, TonesFollowTheShowAndThePlayerAndCtrlMSilencesThem)
     const std::vector<double> pitches = pitchesOf(sounds[0]);
     EXPECT_FALSE(pitches.empty());
     for (const double pitch : pitches)
-        EXPECT_LT(pitch, tileFrequency(1) / 2);
+        EXPECT_LT(pitch, tileFrequency(1));
     EXPECT_TRUE(findWindow(display_, {.title = kResultTitle, .pid = game_->process().pid()}, kWindowTimeout).has_value());
 
     // The shown tiles' tones, then the presses'.
