@@ -4,7 +4,7 @@
 // board is read; the game's windows are found on Xwayland's own display.
 
 #include "game/Difficulty.h"
-#include "tests/e2e/sound/BoardWatcher.h"
+#include "tests/e2e/program/BoardWatcher.h"
 #include "tests/e2e/program/GameOnDisplay.h"
 #include "tests/e2e/wayland/Weston.h"
 

@@ -158,6 +158,7 @@ void Scenario::heard(QAccessibleEvent* event)
 void Scenario::record(Happening happening)
 {
     happening.at = clock_.now();
+    happening.when = std::chrono::steady_clock::now();
     timeline_.push_back(std::move(happening));
 }
 

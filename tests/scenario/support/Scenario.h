@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -43,6 +44,7 @@ struct Happening {
     std::string sound = {}; // "prepare", "held 3", "press 3", "error", "fanfare", "release", "silence"
     QString text = {};
     TimePoint at{0}; // on the scenario's clock
+    std::chrono::steady_clock::time_point when = {}; // in real time, for a scenario on a real clock
 
     std::string describe() const;
 };

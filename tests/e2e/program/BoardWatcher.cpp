@@ -1,4 +1,4 @@
-#include "tests/e2e/sound/BoardWatcher.h"
+#include "tests/e2e/program/BoardWatcher.h"
 
 #include <algorithm>
 #include <cmath>
