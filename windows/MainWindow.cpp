@@ -11,6 +11,7 @@
 #include "windows/board/BoardPanel.h"
 #include "windows/board/TileKeys.h"
 #include "windows/dialogs/AboutBox.h"
+#include "windows/dialogs/HelpDialog.h"
 #include "windows/dialogs/NewGameDialog.h"
 #include "windows/dialogs/ResultDialog.h"
 #include "windows/skin/WindowFrame.h"
@@ -18,7 +19,6 @@
 #include <QApplication>
 #include <QFrame>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
@@ -113,10 +113,13 @@ void MainWindow::createMenu()
     gameMenu->addAction(QStringLiteral("Выход"), this, &QWidget::close);
 
     QMenu* helpMenu = menuBar_->addMenu(QStringLiteral("Помощь"));
-    helpMenu->addAction(QStringLiteral("Справка"), this, &MainWindow::openHelp);
+    QAction* help = helpMenu->addAction(QStringLiteral("Справка"), this, &MainWindow::openHelp);
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    help->setShortcutContext(Qt::WindowShortcut);
     helpMenu->addAction(QStringLiteral("О программе"), this, &MainWindow::openAbout);
     // The window is frameless, so the menu's shortcuts must be reachable from it.
     addActions(gameMenu->actions());
+    addAction(help);
 }
 
 void MainWindow::createTileKeys()
@@ -137,6 +140,7 @@ void MainWindow::createDialogs()
     connect(newGame_, &NewGameDialog::startRequested, this, &MainWindow::startGame);
 
     about_ = new AboutBox(this);
+    help_ = new HelpDialog(this, helpText());
 }
 
 void MainWindow::startGame(const Difficulty& difficulty)
@@ -158,14 +162,8 @@ void MainWindow::openAbout()
     about_->open();
 }
 
-// Built at the first opening, not at start-up, and kept like the other
-// dialogs: a box built for every opening would bring new button icons each
-// time, whose pictures Qt's pixmap cache keeps under keys no one asks for
-// again, megabytes over a long session.
 void MainWindow::openHelp()
 {
-    if (!help_)
-        help_ = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Справка"), helpText(), QMessageBox::Ok, this);
     help_->open();
 }
 

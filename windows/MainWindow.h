@@ -9,7 +9,6 @@
 #include <memory>
 
 class QMenuBar;
-class QMessageBox;
 class QStatusBar;
 
 namespace ostrel {
@@ -17,6 +16,7 @@ namespace ostrel {
 class AboutBox;
 class BoardPanel;
 class GameRelay;
+class HelpDialog;
 class NewGameDialog;
 class ResultDialog;
 class SoundControl;
@@ -68,7 +68,7 @@ private:
     ResultDialog* result_ = nullptr;
     NewGameDialog* newGame_ = nullptr;
     AboutBox* about_ = nullptr;
-    QMessageBox* help_ = nullptr;
+    HelpDialog* help_ = nullptr;
     SoundControl* sound_ = nullptr;
     std::unique_ptr<GameRelay> relay_;
     std::unique_ptr<Game> game_;

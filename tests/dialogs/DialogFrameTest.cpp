@@ -1,9 +1,11 @@
 // The window each dialog opens in: caption, client size, the game's own
-// tool frame, and its place over the game's window.
+// tool frame, its place over the game's window, and the activation handed
+// back when it closes.
 
 #include "support/DialogDriver.h"
 #include "support/SkinnedTestMain.h"
 #include "windows/dialogs/AboutBox.h"
+#include "windows/dialogs/HelpDialog.h"
 #include "windows/dialogs/NewGameDialog.h"
 #include "windows/dialogs/ResultDialog.h"
 #include "windows/skin/WindowFrame.h"
@@ -34,6 +36,9 @@ void addDialogRows()
                             << QStringLiteral("Результат игры") << QSize(350, 144) << false;
     QTest::newRow("about") << Factory([](QWidget* p) { return std::make_unique<AboutBox>(p); })
                            << QStringLiteral("О программе") << QSize(310, 263) << true;
+    // As tall as its text needs in the face at hand.
+    QTest::newRow("help") << Factory([](QWidget* p) { return std::make_unique<HelpDialog>(p, QStringLiteral("Правила")); })
+                          << QStringLiteral("Справка") << QSize(HelpDialog::kClientWidth, 0) << false;
 }
 
 // A stand-in for the game's window, of its size, away from the screen's corner.
@@ -86,6 +91,8 @@ private slots:
         dialog->show();
 
         QCOMPARE(dialog->windowTitle(), caption);
+        if (clientSize.height() == 0)
+            clientSize.setHeight(dialog->contentsRect().height());
         QCOMPARE(dialog->contentsRect().size(), clientSize);
         const QSize outer = WindowFrame::outerSize(WindowFrame::Kind::Tool, clientSize);
         QCOMPARE(dialog->size(), outer);
@@ -171,6 +178,7 @@ private slots:
             {"new game", [](QWidget* p) { return std::make_unique<NewGameDialog>(p); }},
             {"result", [](QWidget* p) { return std::make_unique<ResultDialog>(p); }},
             {"about", [](QWidget* p) { return std::make_unique<AboutBox>(p); }},
+            {"help", [](QWidget* p) { return std::make_unique<HelpDialog>(p, QStringLiteral("Правила")); }},
         };
         for (const auto& [name, create] : dialogs) {
             QTest::addRow("%s, close box", name) << create << true;

@@ -8,6 +8,7 @@
 #include "windows/MainWindow.h"
 #include "windows/QtScheduler.h"
 #include "windows/dialogs/AboutBox.h"
+#include "windows/dialogs/HelpDialog.h"
 #include "windows/dialogs/NewGameDialog.h"
 #include "windows/dialogs/ResultDialog.h"
 
@@ -141,6 +142,10 @@ private slots:
         QTest::newRow("about") << Opener([](MainWindow& main) {
             main.openAbout();
             return main.findChild<AboutBox*>();
+        });
+        QTest::newRow("help") << Opener([](MainWindow& main) {
+            main.openHelp();
+            return main.findChild<HelpDialog*>();
         });
     }
     void everyTextIsWhole()

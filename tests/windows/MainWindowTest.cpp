@@ -1,6 +1,7 @@
 #include "support/PlayedWindow.h"
 #include "windows/MainWindow.h"
 #include "windows/board/BoardPanel.h"
+#include "windows/dialogs/HelpDialog.h"
 #include "windows/dialogs/NewGameDialog.h"
 #include "windows/dialogs/ResultDialog.h"
 #include "windows/skin/Skin.h"
@@ -10,7 +11,7 @@
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -46,7 +47,8 @@ private slots:
     void boardIsIdleAfterStartUp();
     void disabledTilesIgnoreClicks();
     void menuStructure();
-    void ctrlNOpensNewGame();
+    void shortcutOpensItsDialog_data();
+    void shortcutOpensItsDialog();
     void newGameChoiceSetsThePaceAndTheResultNamesIt_data();
     void newGameChoiceSetsThePaceAndTheResultNamesIt();
     void tileClickDuringInputReachesTheRules();
@@ -159,19 +161,33 @@ void MainWindowTest::menuStructure()
                                                                      item->shortcut().toString());
     }
     const QStringList expected{
-        "Игра", "  Начать новую игру Ctrl+N", "  Звук Ctrl+M", "-", "  Выход ", "Помощь", "  Справка ", "  О программе ",
+        "Игра", "  Начать новую игру Ctrl+N", "  Звук Ctrl+M", "-", "  Выход ", "Помощь", "  Справка F1", "  О программе ",
     };
     QCOMPARE(seen, expected);
 }
 
-void MainWindowTest::ctrlNOpensNewGame()
+void MainWindowTest::shortcutOpensItsDialog_data()
 {
+    using Dialog = std::function<QDialog*(const ostrel::testing::PlayedWindow&)>;
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<Dialog>("dialog");
+    QTest::newRow("Ctrl+N") << QKeyCombination(Qt::ControlModifier, Qt::Key_N)
+                            << Dialog([](const auto& w) -> QDialog* { return w.newGameDialog(); });
+    QTest::newRow("F1") << QKeyCombination(Qt::Key_F1)
+                        << Dialog([](const auto& w) -> QDialog* { return w.helpDialog(); });
+}
+
+void MainWindowTest::shortcutOpensItsDialog()
+{
+    QFETCH(QKeyCombination, key);
+    QFETCH(std::function<QDialog*(const ostrel::testing::PlayedWindow&)>, dialog);
     window_->activateWindow();
-    QTest::keyClick(window_, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(window_, key.key(), key.keyboardModifiers());
     // Open and window-modal once the key is handled, with no loop of its own.
-    QVERIFY(played_->newGameDialog()->isVisible());
-    QCOMPARE(played_->newGameDialog()->windowModality(), Qt::WindowModal);
-    played_->newGameDialog()->reject();
+    QDialog* opened = dialog(*played_);
+    QVERIFY(opened->isVisible());
+    QCOMPARE(opened->windowModality(), Qt::WindowModal);
+    opened->reject();
 }
 
 void MainWindowTest::newGameChoiceSetsThePaceAndTheResultNamesIt_data()
@@ -347,23 +363,28 @@ void MainWindowTest::helpOpenedOftenKeepsTheHeapFlat()
 #ifdef __SANITIZE_ADDRESS__
     QSKIP("AddressSanitizer's allocator keeps the heap figures of its own");
 #endif
-    // A help box built anew for every opening brings a new icon for its OK
-    // button, whose pictures Qt's pixmap cache keeps under keys no one asks
-    // for again: about 3 KiB an opening, megabytes over a long session. What
-    // is left of an opening (Qt's bookkeeping of the window's activation,
-    // the test platform's of its flushes) is a few hundred bytes.
-    constexpr int kOpenings = 50;
-    constexpr std::size_t kGrowthPerOpening = 1024;
+    // An opening of the help leaves next to nothing behind: a box built anew
+    // each time, with a new icon on its OK button, would leave its pictures
+    // in Qt's pixmap cache, about 3 KiB an opening, megabytes over a long
+    // session. What is left of an opening is Qt's: its bookkeeping of the
+    // window's activation, and the test platform's of the native window Qt
+    // makes at every opening (a closing destroys it), under 1 KiB on
+    // average, in steps as its tables grow, hence the many openings.
+    constexpr int kOpenings = 200;
+    constexpr std::size_t kGrowthPerOpening = 2048;
     QApplication::setStyle(new SkinWithButtonIcons);
     const auto restoreSkin = qScopeGuard([] { QApplication::setStyle(new ostrel::Skin); });
     const auto openPaintAndClose = [this] {
         window_->openHelp();
-        auto* help = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(help);
+        QDialog* help = played_->helpDialog();
         QVERIFY(QTest::qWaitForWindowExposed(help));
-        QVERIFY(!help->button(QMessageBox::Ok)->icon().isNull());
+        auto* ok = help->findChild<QPushButton*>();
+        QVERIFY(ok);
+        // The game's own dialog: no stock icon, even where the desktop's
+        // theme gives dialog buttons one.
+        QVERIFY(ok->icon().isNull());
         help->grab();
-        help->button(QMessageBox::Ok)->click();
+        ok->click();
         QVERIFY(!help->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };

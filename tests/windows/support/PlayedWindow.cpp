@@ -2,6 +2,7 @@
 
 #include "support/SilentOutput.h"
 #include "windows/board/BoardPanel.h"
+#include "windows/dialogs/HelpDialog.h"
 #include "windows/dialogs/NewGameDialog.h"
 #include "windows/dialogs/ResultDialog.h"
 
@@ -41,6 +42,11 @@ NewGameDialog* PlayedWindow::newGameDialog() const
 ResultDialog* PlayedWindow::resultDialog() const
 {
     return window_->findChild<ResultDialog*>();
+}
+
+HelpDialog* PlayedWindow::helpDialog() const
+{
+    return window_->findChild<HelpDialog*>();
 }
 
 int PlayedWindow::litTile() const

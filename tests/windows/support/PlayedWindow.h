@@ -10,6 +10,7 @@ class QMenuBar;
 
 namespace ostrel {
 class BoardPanel;
+class HelpDialog;
 class NewGameDialog;
 class ResultDialog;
 } // namespace ostrel
@@ -33,6 +34,7 @@ public:
     QMenuBar* menuBar() const;
     NewGameDialog* newGameDialog() const;
     ResultDialog* resultDialog() const;
+    HelpDialog* helpDialog() const;
 
     // The tile that stands lit, 0 while all are dark.
     int litTile() const;

@@ -1,0 +1,62 @@
+#include "windows/dialogs/HelpDialog.h"
+
+#include "windows/dialogs/DialogPlacement.h"
+#include "windows/dialogs/TextFit.h"
+#include "windows/skin/Fonts.h"
+#include "windows/skin/Palette.h"
+#include "windows/skin/WindowFrame.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace ostrel {
+
+namespace {
+
+constexpr int kMargin = 12;
+constexpr QSize kButtonSize{120, 25};
+
+} // namespace
+
+HelpDialog::HelpDialog(QWidget* parent, const QString& text)
+    : QDialog(parent, WindowFrame::dialogFlags())
+{
+    setWindowTitle(QStringLiteral("Справка"));
+    setFont(fonts::tahoma(13));
+    // A screen reader speaks a new window's description as it opens, and
+    // the rules are what the player opened it for.
+    setAccessibleDescription(text);
+
+    text_ = new QLabel(text);
+    text_->setTextFormat(Qt::PlainText);
+    text_->setWordWrap(true);
+    text_->setFont(font());
+    QPalette ink = text_->palette();
+    ink.setColor(QPalette::WindowText, palette::ink);
+    text_->setPalette(ink);
+    const int textWidth = kClientWidth - 2 * kMargin;
+    const int textHeight = text_->heightForWidth(textWidth);
+
+    const QSize client(kClientWidth, kMargin + textHeight + kMargin + kButtonSize.height() + kMargin);
+    setFixedSize(WindowFrame::outerSize(WindowFrame::Kind::Tool, client));
+    QWidget* area = WindowFrame::addToolFrame(*this);
+    returnFocusOnClose(*this);
+    text_->setParent(area);
+    text_->setGeometry(kMargin, kMargin, textWidth, textHeight);
+
+    okButton_ = new QPushButton(QStringLiteral("OK"), area);
+    okButton_->setGeometry((kClientWidth - kButtonSize.width()) / 2, client.height() - kMargin - kButtonSize.height(),
+                           kButtonSize.width(), kButtonSize.height());
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    fitCaptions(*this);
+}
+
+void HelpDialog::showEvent(QShowEvent* event)
+{
+    centreOnParent(*this);
+    okButton_->setFocus(Qt::OtherFocusReason);
+    QDialog::showEvent(event);
+}
+
+} // namespace ostrel
