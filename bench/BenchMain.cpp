@@ -381,7 +381,7 @@ int run(const Options& options)
         }
         std::cout << "polling, main game: longest time between two reads of one tile "
                   << toMs(player.watcher().longestGap()) << " ms\n";
-        std::cout << "tile centre colours, dark -> lit:";
+        std::cout << "tile colours where the bench reads them, dark -> lit:";
         for (int tile = 1; tile <= 6; ++tile)
             std::cout << ' ' << player.watcher().darkColour(tile) << "->" << player.watcher().litColour(tile);
         std::cout << '\n';

@@ -15,8 +15,9 @@ struct Point {
     int y = 0;
 };
 
-// Where the bench reads each of the six tiles, in root coordinates: the
-// middle of its orb.
+// Where the bench reads each of the six tiles, in root coordinates: one
+// point of the tests' lit-tile detector (tests/support/LitTile.h), in the
+// light band a lit face shows beside its orb.
 using TilePoints = std::array<Point, 6>;
 
 // The tiles of the main window whose X window is `client`.
@@ -31,13 +32,14 @@ struct Transition {
 
 // A second X client that watches the tiles: it reads the six sample pixels in
 // turn, as fast as the server answers (a few tens of microseconds a read),
-// and timestamps each change the moment the reply shows it.
+// tells from the six latest which tile is lit as the tests do, and
+// timestamps each change the moment the reply shows it.
 class TileWatcher {
 public:
     explicit TileWatcher(const TilePoints& points);
 
-    // Takes the current pixels as the dark faces. Call while the board is
-    // enabled and dark (a lit face is far brighter than a dark one).
+    // Takes the current pixels as the dark faces, for the report. Call
+    // while the board is enabled and dark.
     void calibrate();
 
     // Polls until `count` transitions have been seen or `deadline` has
@@ -51,7 +53,8 @@ public:
     xdriver::Rgb litColour(int tile) const { return lit_[static_cast<std::size_t>(tile - 1)]; }
 
 private:
-    bool looksLit(std::size_t index, xdriver::Rgb colour) const;
+    // Whether the tile at `index` stands out from the others, as `colours` are.
+    static bool looksLit(const std::array<xdriver::Rgb, 6>& colours, std::size_t index);
 
     xdriver::Connection display_;
     xdriver::ScreenReader screen_;

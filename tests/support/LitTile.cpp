@@ -60,7 +60,7 @@ int lookDistance(const std::vector<Colour>& a, const std::vector<Colour>& b)
 BoardSample sampleBoard(const std::array<std::vector<Colour>, 6>& rings)
 {
     BoardSample sample;
-    for (std::size_t point = 0; point < litTileProbes().size(); ++point) {
+    for (std::size_t point = 0; point < rings[0].size(); ++point) {
         std::array<std::uint8_t, 6> r{}, g{}, b{};
         for (std::size_t tile = 0; tile < 6; ++tile) {
             r[tile] = rings[tile][point].r;

@@ -30,7 +30,9 @@ struct BoardSample {
     std::vector<Colour> typical;   // the ring as most tiles show it: the board's look
 };
 
-// `rings[tile - 1]` holds that tile's colours at litTileProbes(), in order.
+// `rings[tile - 1]` holds that tile's colours at the same points of
+// litTileProbes() as every other tile's, in the same order: all of them, or
+// as few as one where a reader must be quick.
 BoardSample sampleBoard(const std::array<std::vector<Colour>, 6>& rings);
 // The one lit tile (1..6), 0 for none, -1 when several stand out.
 int litTile(const BoardSample& sample);
