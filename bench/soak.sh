@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # A long session of the random player (e2e.stress) against the real game,
 # with sound through a private PulseAudio server and the accessibility bus
-# on, sampling the game's memory, open files and threads every 10 s.
+# on, sampling the game's memory, open files and threads every 10 s. On the
+# bus a listener (soak_listener.py) stands in for a screen reader.
 #
 #   bash bench/soak.sh [--minutes N] [--build DIR] [--seed N] [--csv FILE]
 #                      [--no-sound] [--no-accessibility] [--heaptrack FILE]
 #
 # --minutes   length of the random play, 40 by default
-# --csv       the samples (seconds, VmRSS KiB, fds, threads), by default
+# --csv       the samples (seconds, the game's pid, VmRSS KiB, fds, threads,
+#             and the anonymous, file and shared parts of VmRSS), by default
 #             BUILD/bench/soak.csv
 # --heaptrack runs the game under heaptrack's preload library, its trace
 #             written to FILE (read it with heaptrack_print)
@@ -43,19 +45,31 @@ sample_every=10
 # Inside the X session (and the D-Bus session): the random player, and a
 # sampler that follows the game it launched.
 if [[ ${OSTREL_SOAK_INSIDE:-} == 1 ]]; then
+    listener=
+    if [[ -n ${OSTREL_SOAK_EVENTS_FILE:-} ]]; then
+        ready=$(dirname "$OSTREL_SOAK_EVENTS_FILE")/listening
+        /usr/bin/python3 "$root/bench/soak_listener.py" "$ready" "$OSTREL_SOAK_EVENTS_FILE" &
+        listener=$!
+        for _ in {1..300}; do
+            [[ -e $ready ]] && break
+            sleep 0.1
+        done
+        [[ -e $ready ]] || { echo "soak: the accessibility listener did not start" >&2; exit 1; }
+    fi
     "$build/tests/e2e/stress/e2e_stress" "$OSTREL_SOAK_PROGRAM" &
     player=$!
     start=$SECONDS
     {
-        echo "seconds,pid,rss_kib,fds,threads"
+        echo "seconds,pid,rss_kib,fds,threads,rss_anon_kib,rss_file_kib,rss_shmem_kib"
         while kill -0 "$player" 2>/dev/null; do
             # The player starts the game again only after an Alt+F4 reached
             # the main window; each line is of whichever game runs.
             for game in $(pgrep -P "$player" 2>/dev/null); do
-                rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$game/status" 2>/dev/null) || continue
+                fields=$(awk '/^(VmRSS|Threads|RssAnon|RssFile|RssShmem):/ {printf "%s ", $2}' \
+                    "/proc/$game/status" 2>/dev/null) || continue
+                read -r rss anon file shmem threads <<<"$fields"
                 fds=$(find "/proc/$game/fd" -mindepth 1 -maxdepth 1 2>/dev/null | wc -l)
-                threads=$(awk '/^Threads:/ {print $2}' "/proc/$game/status" 2>/dev/null)
-                [[ -n $rss ]] && echo "$((SECONDS - start)),$game,$rss,$fds,$threads"
+                [[ -n $threads ]] && echo "$((SECONDS - start)),$game,$rss,$fds,$threads,$anon,$file,$shmem"
             done
             sleep "$sample_every"
         done
@@ -64,6 +78,10 @@ if [[ ${OSTREL_SOAK_INSIDE:-} == 1 ]]; then
     status=0
     wait "$player" || status=$?
     wait "$sampler" || true
+    if [[ -n $listener ]]; then
+        kill -TERM "$listener"
+        wait "$listener" || true
+    fi
     exit "$status"
 fi
 
@@ -127,6 +145,7 @@ export OSTREL_SOAK_INSIDE=1 OSTREL_SOAK_PROGRAM=$program OSTREL_SOAK_CSV=$csv
 inner=(bash "${BASH_SOURCE[0]}" --build "$build" --inside)
 if ((accessibility)); then
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR="$work/runtime"
+    export OSTREL_SOAK_EVENTS_FILE="$work/accessibility-events"
     mkdir -m 700 "$work/runtime"
     inner=(dbus-run-session -- "${inner[@]}")
 else
@@ -138,13 +157,16 @@ echo "soak: $minutes min, sound $( ((sound)) && echo on || echo off)," \
 status=0
 bash "$root/tests/e2e/x11-session.sh" --ready-tool "$build/tests/e2e/ostrel-x11-ready" -- "${inner[@]}" </dev/null ||
     status=$?
+if ((accessibility)); then
+    echo "accessibility events heard by the listener: $(cat "$OSTREL_SOAK_EVENTS_FILE" 2>/dev/null || echo none)"
+fi
 
 # The figures of the first game only: a relaunch starts from nothing.
 awk -F, '
     NR == 1 { next }
     NR == 2 { pid = $2 }
     $2 != pid { relaunched = 1; next }
-    { n++; t[n] = $1; rss[n] = $3; fds[n] = $4; threads[n] = $5 }
+    { n++; t[n] = $1; rss[n] = $3; fds[n] = $4; threads[n] = $5; anon[n] = $6 }
     END {
         if (n == 0) { print "soak: no samples"; exit }
         last = t[n]
@@ -159,7 +181,8 @@ awk -F, '
         printf "samples: %d over %d s%s\n", n, last - t[1], relaunched ? " (then the game was started again)" : ""
         printf "RSS: first %d KiB, last %d KiB\n", rss[1], rss[n]
         if (at10) printf "RSS at %d s: %d KiB\n", t[at10], rss[at10]
-        printf "RSS growth from %d s to %d s: %d KiB\n", t[from], last, rss[n] - rss[from]
+        printf "RSS growth from %d s to %d s: %d KiB (anonymous memory: %d KiB)\n", t[from], last,
+               rss[n] - rss[from], anon[n] - anon[from]
         printf "fds: %d to %d; threads: %d to %d\n", fmin, fmax, tmin, tmax
     }' "$csv"
 exit "$status"
