@@ -85,7 +85,8 @@ if [[ ${OSTREL_SOAK_INSIDE:-} == 1 ]]; then
     exit "$status"
 fi
 
-[[ -x $build/tests/e2e/stress/e2e_stress ]] || { echo "soak: build $build first" >&2; exit 2; }
+[[ -x $build/tests/e2e/stress/e2e_stress ]] ||
+    { echo "soak: build $build first (its targets ostrel2, e2e_stress and ostrel_x11_ready)" >&2; exit 2; }
 csv=${csv:-$build/bench/soak.csv}
 mkdir -p "$(dirname "$csv")"
 work=$(mktemp -d "${TMPDIR:-/tmp}/ostrel-soak.XXXXXX")
@@ -125,6 +126,7 @@ else
 fi
 
 if [[ -n $heaptrack ]]; then
+    command -v heaptrack >/dev/null || { echo "soak: --heaptrack needs Debian's heaptrack" >&2; exit 2; }
     # The preload library, not the heaptrack script: the player must see the
     # game itself as its child, not a shell that waits for it.
     libs="$(dirname "$(readlink -f "$(command -v heaptrack)")")/../lib/heaptrack"
