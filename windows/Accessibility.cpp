@@ -1,6 +1,7 @@
 #include "windows/Accessibility.h"
 
 #include "windows/MainWindow.h"
+#include "windows/ScreenReaderAnnouncer.h"
 #include "windows/board/AccessibleTile.h"
 #include "windows/board/TileButton.h"
 #include "windows/dialogs/DecorativeText.h"
@@ -11,6 +12,17 @@ namespace ostrel {
 
 namespace {
 
+// Named as its title bar reads: the skin paints "II" after the title.
+class AccessibleMainWindow final : public QAccessibleWidget {
+public:
+    explicit AccessibleMainWindow(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? widget()->windowTitle() + QStringLiteral(" II") : QAccessibleWidget::text(t);
+    }
+};
+
 template <typename Widget>
 bool is(const QString& className)
 {
@@ -19,9 +31,10 @@ bool is(const QString& className)
 
 QAccessibleInterface* gameWidgetFactory(const QString& className, QObject* object)
 {
-    // The main window's name stays QAccessibleWidget's: the window title.
     if (is<MainWindow>(className))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+        return new AccessibleMainWindow(static_cast<QWidget*>(object));
+    if (is<ScreenReaderAnnouncer>(className))
+        return new AccessibleAnnouncement(static_cast<ScreenReaderAnnouncer*>(object));
     if (is<TileButton>(className))
         return new AccessibleTile(static_cast<TileButton*>(object));
     if (is<WebLink>(className))

@@ -1,14 +1,16 @@
 #include "windows/GameRelay.h"
 
 #include "audio/SoundCues.h"
+#include "windows/ScreenReaderAnnouncer.h"
+#include "windows/board/GameNarration.h"
 #include "windows/board/BoardPanel.h"
 #include "windows/dialogs/DifficultyName.h"
 #include "windows/dialogs/ResultDialog.h"
 
 namespace ostrel {
 
-GameRelay::GameRelay(BoardPanel& board, audio::SoundCues& sound, ResultDialog& result)
-    : board_(board), sound_(sound), result_(result)
+GameRelay::GameRelay(BoardPanel& board, audio::SoundCues& sound, Speech speech, ResultDialog& result)
+    : board_(board), sound_(sound), speech_(speech), result_(result)
 {
 }
 
@@ -17,6 +19,8 @@ void GameRelay::phaseChanged(Phase phase, int tile, const BoardLook& board)
     board_.draw(board);
     sound_.phaseChanged(phase, tile);
     board_.announce(phase);
+    if (const QString text = speech_.narration.onPhase(phase, tile); !text.isEmpty())
+        speech_.announcer.announce(text);
 }
 
 void GameRelay::pressCounted(int tile)

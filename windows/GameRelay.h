@@ -5,7 +5,9 @@
 namespace ostrel {
 
 class BoardPanel;
+class GameNarration;
 class ResultDialog;
+class ScreenReaderAnnouncer;
 
 namespace audio {
 class SoundCues;
@@ -16,7 +18,13 @@ class SoundCues;
 // is told, then the Result. All of it runs in the tick that made the moment.
 class GameRelay final : public GameListener {
 public:
-    GameRelay(BoardPanel& board, audio::SoundCues& sound, ResultDialog& result);
+    // What a screen reader's user hears, and how it reaches the screen reader.
+    struct Speech {
+        GameNarration& narration;
+        ScreenReaderAnnouncer& announcer;
+    };
+
+    GameRelay(BoardPanel& board, audio::SoundCues& sound, Speech speech, ResultDialog& result);
 
     void phaseChanged(Phase phase, int tile, const BoardLook& board) override;
     void pressCounted(int tile) override;
@@ -25,6 +33,7 @@ public:
 private:
     BoardPanel& board_;
     audio::SoundCues& sound_;
+    Speech speech_;
     ResultDialog& result_;
 };
 

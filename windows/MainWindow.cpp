@@ -7,6 +7,7 @@
 #include "windows/GameRelay.h"
 #include "windows/HelpText.h"
 #include "windows/QtScheduler.h"
+#include "windows/ScreenReaderAnnouncer.h"
 #include "windows/SoundControl.h"
 #include "windows/board/BoardPanel.h"
 #include "windows/board/TileKeys.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
@@ -70,12 +72,15 @@ MainWindow::MainWindow(std::unique_ptr<Scheduler> ownScheduler, Scheduler* sched
     outer->addWidget(frame);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     outer->setSizeConstraint(QLayout::SetFixedSize);
+    // Once in the window, whose activation it follows; outside the status
+    // bar's layout, so it takes no room there.
+    announcer_ = new ScreenReaderAnnouncer(statusBar_);
 
     createDialogs();
-    relay_ = std::make_unique<GameRelay>(*board_, soundCues_, *result_);
+    relay_ = std::make_unique<GameRelay>(*board_, soundCues_, GameRelay::Speech{narration_, *announcer_}, *result_);
     game_ = std::make_unique<Game>(scheduler_, *relay_, std::move(seedSource));
     connect(board_, &BoardPanel::tileClicked, this, [this](int tile) { game_->checkClick(tile); });
-    createTileKeys();
+    createMenuKey();
 }
 
 MainWindow::~MainWindow() = default;
@@ -104,31 +109,47 @@ QWidget* MainWindow::createClient()
 void MainWindow::createMenu()
 {
     menuBar_ = new QMenuBar;
-    QMenu* gameMenu = menuBar_->addMenu(QStringLiteral("Игра"));
-    QAction* newGame = gameMenu->addAction(QStringLiteral("Начать новую игру"), this, &MainWindow::openNewGame);
+    // Alt and the underlined letter open a menu, the letter alone chooses
+    // its item; the skin draws no underline, so nothing on screen changes.
+    QMenu* gameMenu = menuBar_->addMenu(QStringLiteral("&Игра"));
+    QAction* newGame = gameMenu->addAction(QStringLiteral("&Начать новую игру"), this, &MainWindow::openNewGame);
     newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     newGame->setShortcutContext(Qt::WindowShortcut);
     gameMenu->addAction(sound_->toggleAction());
     gameMenu->addSeparator();
-    gameMenu->addAction(QStringLiteral("Выход"), this, &QWidget::close);
+    gameMenu->addAction(QStringLiteral("&Выход"), this, &QWidget::close);
 
-    QMenu* helpMenu = menuBar_->addMenu(QStringLiteral("Помощь"));
-    QAction* help = helpMenu->addAction(QStringLiteral("Справка"), this, &MainWindow::openHelp);
+    QMenu* helpMenu = menuBar_->addMenu(QStringLiteral("&Помощь"));
+    QAction* help = helpMenu->addAction(QStringLiteral("&Справка"), this, &MainWindow::openHelp);
     help->setShortcut(QKeySequence(Qt::Key_F1));
     help->setShortcutContext(Qt::WindowShortcut);
-    helpMenu->addAction(QStringLiteral("О программе"), this, &MainWindow::openAbout);
+    helpMenu->addAction(QStringLiteral("&О программе"), this, &MainWindow::openAbout);
     // The window is frameless, so the menu's shortcuts must be reachable from it.
     addActions(gameMenu->actions());
     addAction(help);
 }
 
-void MainWindow::createTileKeys()
+void MainWindow::createMenuKey()
 {
-    // A key press is a click on its tile: ignored like one while the tile is disabled.
+    // F10 opens the first menu, as on the rest of the desktop.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] { menuBar_->setActiveAction(menuBar_->actions().value(0)); });
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    // A key press is a click on its tile: ignored like one while the tile
+    // is disabled. Handled as a key press rather than as a shortcut, so
+    // that a screen reader hears the key first, and echoes it as it echoes
+    // typing elsewhere.
+    const QKeySequence pressed(event->keyCombination());
     for (const TileKey& key : tileKeys()) {
-        auto* shortcut = new QShortcut(key.key, this);
-        connect(shortcut, &QShortcut::activated, board_->tile(key.tile), &QAbstractButton::click);
+        if (key.key == pressed) {
+            board_->tile(key.tile)->click();
+            return;
+        }
     }
+    QWidget::keyPressEvent(event);
 }
 
 void MainWindow::createDialogs()
@@ -146,6 +167,7 @@ void MainWindow::createDialogs()
 void MainWindow::startGame(const Difficulty& difficulty)
 {
     game_->configure(difficulty);
+    narration_.setShowInterval(difficulty.showInterval);
     game_->startGame();
 }
 

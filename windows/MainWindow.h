@@ -3,6 +3,7 @@
 #include "audio/SoundCues.h"
 #include "audio/SoundOutput.h"
 #include "game/Game.h"
+#include "windows/board/GameNarration.h"
 
 #include <QWidget>
 
@@ -19,6 +20,7 @@ class GameRelay;
 class HelpDialog;
 class NewGameDialog;
 class ResultDialog;
+class ScreenReaderAnnouncer;
 class SoundControl;
 
 // The game's window: the skinned frame and title bar, the menu, the board of
@@ -41,6 +43,9 @@ public:
     // platform lets a program place its windows (not on Wayland).
     void centreOnScreen();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 public slots:
     // What "Старт" in the New game dialog does.
     void startGame(const ostrel::Difficulty& difficulty);
@@ -54,7 +59,7 @@ private:
 
     QWidget* createClient();
     void createMenu();
-    void createTileKeys();
+    void createMenuKey();
     void createDialogs();
 
     std::unique_ptr<Scheduler> ownScheduler_; // the program's own, where none is given
@@ -65,6 +70,8 @@ private:
     QWidget* client_ = nullptr;
     BoardPanel* board_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
+    ScreenReaderAnnouncer* announcer_ = nullptr;
+    GameNarration narration_;
     ResultDialog* result_ = nullptr;
     NewGameDialog* newGame_ = nullptr;
     AboutBox* about_ = nullptr;

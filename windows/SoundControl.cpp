@@ -12,7 +12,7 @@ namespace ostrel {
 SoundControl::SoundControl(audio::SoundCues& cues, QObject* parent)
     : QObject(parent), cues_(cues)
 {
-    toggle_ = new QAction(QStringLiteral("Звук"), this);
+    toggle_ = new QAction(QStringLiteral("&Звук"), this);
     toggle_->setCheckable(true);
     toggle_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     toggle_->setShortcutContext(Qt::WindowShortcut);

@@ -31,6 +31,8 @@ SplashScreen::SplashScreen(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setFixedSize(kSize);
+    // What the banner says, for a screen reader that announces every new window.
+    setAccessibleName(QStringLiteral("Ostrel: игры для ума"));
     setAttribute(Qt::WA_TranslucentBackground, compositorRunning());
     banner_ = assets::pixmap(QString::fromLatin1(assets::kBannerPath), devicePixelRatioF());
 

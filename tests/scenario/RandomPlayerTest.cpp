@@ -103,7 +103,7 @@ public:
     {
         QAction* exit = nullptr;
         for (QAction* item : game_.window().findChild<QMenuBar*>()->actions().front()->menu()->actions())
-            exit = item->text() == QStringLiteral("Выход") ? item : exit;
+            exit = QString(item->text()).remove(QLatin1Char('&')) == QStringLiteral("Выход") ? item : exit;
         if (!exit)
             fail("no Выход in the Игра menu");
         QObject::connect(exit, &QAction::triggered, [this] { exitChosen_ = true; });

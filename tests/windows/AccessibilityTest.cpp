@@ -35,7 +35,7 @@ private slots:
     void init();
     void cleanup() { played_.reset(); }
 
-    void mainWindowIsAFrameNamedByItsTitle();
+    void mainWindowIsAFrameNamedAsItsTitleBarReads();
     void tileReadsItsColourAndKey_data();
     void tileReadsItsColourAndKey();
     void litTileIsCheckedAndSaysSo();
@@ -55,12 +55,13 @@ void AccessibilityTest::init()
     window_ = &played_->window();
 }
 
-void AccessibilityTest::mainWindowIsAFrameNamedByItsTitle()
+void AccessibilityTest::mainWindowIsAFrameNamedAsItsTitleBarReads()
 {
     QAccessibleInterface* frame = accessible(window_);
     QVERIFY(frame);
     QCOMPARE(frame->role(), QAccessible::Window);
-    QVERIFY(frame->text(QAccessible::Name).contains(window_->windowTitle()));
+    // The skin paints "II" after the title.
+    QCOMPARE(frame->text(QAccessible::Name), window_->windowTitle() + QStringLiteral(" II"));
     // The board is reached from the frame, as a screen reader walks the tree.
     QAccessibleInterface* board = accessible(played_->board());
     QAccessibleInterface* up = board;

@@ -1,10 +1,13 @@
 // The order in which one moment of the game reaches the player: the board
-// drawn, then its sound, then assistive technology, then the Result.
+// drawn, then its sound, then assistive technology (the screen reader's
+// words last), then the Result.
 
 #include "audio/SoundCues.h"
 #include "support/AccessibilityEvents.h"
 #include "windows/GameRelay.h"
+#include "windows/ScreenReaderAnnouncer.h"
 #include "windows/board/BoardPanel.h"
+#include "windows/board/GameNarration.h"
 #include "windows/dialogs/ResultDialog.h"
 #include "windows/skin/Skin.h"
 
@@ -64,7 +67,11 @@ class ShowLogger final : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show)
+        if (event->type() != QEvent::Show)
+            return false;
+        if (const auto* announcer = qobject_cast<ScreenReaderAnnouncer*>(watched))
+            heard.push_back(QStringLiteral("said ") + announcer->text());
+        else
             heard.push_back(QStringLiteral("result: ") + static_cast<QWidget*>(watched)->accessibleDescription());
         return false;
     }
@@ -93,9 +100,13 @@ void GameRelayTest::eachMomentReachesThePlayerInOneOrder()
     ResultDialog result(nullptr);
     ShowLogger showLogger;
     result.installEventFilter(&showLogger);
-    GameRelay relay(board, cues, result);
+    ScreenReaderAnnouncer announcer(&board);
+    announcer.installEventFilter(&showLogger);
+    GameNarration narration; // at the easy level's pace
+    GameRelay relay(board, cues, {narration, announcer}, result);
     board.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    board.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&board));
 
     const auto step = [&](auto&& moment) {
         heard.clear();
@@ -108,20 +119,21 @@ void GameRelayTest::eachMomentReachesThePlayerInOneOrder()
     const int error = int(audio::Cue::Kind::Error);
 
     QCOMPARE(step([&] { relay.phaseChanged(Phase::Pause, 0, {0, TileLook::Passive, true}); }),
-             (Log{"sound prepare", "sound release, lit -", "told board description Смотрите"}));
+             (Log{"sound prepare", "sound release, lit -", "told board description Смотрите", "said Смотрите"}));
     QCOMPARE(step([&] { relay.phaseChanged(Phase::ShowDark, 0, {0, TileLook::Passive, true}); }),
              (Log{"sound release, lit -"}));
     QCOMPARE(step([&] { relay.phaseChanged(Phase::ShowLit, 4, {4, TileLook::Passive, true}); }),
-             (Log{QStringLiteral("sound %1 4, lit 4").arg(held), "told tile 4 checked", "told tile 4 description"}));
+             (Log{QStringLiteral("sound %1 4, lit 4").arg(held), "told tile 4 checked", "told tile 4 description",
+                  "said Янтарный"}));
     QCOMPARE(step([&] { relay.phaseChanged(Phase::Input, 0, {0, TileLook::Input, true}); }),
              (Log{"sound release, lit -", "told tile 4 checked", "told tile 4 description",
-                  "told board description Ваш ход"}));
+                  "told board description Ваш ход", "said Ваш ход"}));
     QCOMPARE(step([&] { relay.pressCounted(4); }), (Log{QStringLiteral("sound %1 4, lit -").arg(press)}));
     QCOMPARE(step([&] {
                  relay.phaseChanged(Phase::Over, 0, {0, TileLook::Passive, false});
                  relay.gameOver({Outcome::Lost, 2, kDifficulties[1]});
              }),
-             (Log{"sound release, lit -", "told board description Игра окончена",
+             (Log{"sound release, lit -", "told board description Игра окончена", "said Игра окончена",
                   QStringLiteral("sound %1 0, lit -").arg(error),
                   "result: Результат: 2.\nУровень сложности: Средний."}));
     QVERIFY(result.isVisible());

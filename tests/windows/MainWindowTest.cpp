@@ -161,7 +161,7 @@ void MainWindowTest::menuStructure()
                                                                      item->shortcut().toString());
     }
     const QStringList expected{
-        "Игра", "  Начать новую игру Ctrl+N", "  Звук Ctrl+M", "-", "  Выход ", "Помощь", "  Справка F1", "  О программе ",
+        "&Игра", "  &Начать новую игру Ctrl+N", "  &Звук Ctrl+M", "-", "  &Выход ", "&Помощь", "  &Справка F1", "  &О программе ",
     };
     QCOMPARE(seen, expected);
 }

@@ -79,7 +79,7 @@ void SoundControlTest::soundIsOnByDefault()
 {
     const auto control = makeControl();
     QAction* toggle = control->toggleAction();
-    QCOMPARE(toggle->text(), QStringLiteral("Звук"));
+    QCOMPARE(toggle->text(), QStringLiteral("&Звук"));
     QVERIFY(toggle->isCheckable());
     QVERIFY(toggle->isChecked());
     QCOMPARE(toggle->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));

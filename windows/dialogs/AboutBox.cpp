@@ -86,6 +86,10 @@ AboutBox::AboutBox(QWidget* parent, const QUrl& homePage, UrlOpener opener)
     link_->setAccessibleDescription(homePage_.toString());
     connect(link_, &WebLink::clicked, this, &AboutBox::openHomePage);
 
+    // What the logo and the link show, read with the box as it opens.
+    setAccessibleDescription(QStringLiteral("Ostrel II, версия %1. Домашняя страница: %2.")
+                                 .arg(QStringLiteral(OSTREL_VERSION), homePage_.toString()));
+
     placeControls();
     fitCaptions(*this);
 }

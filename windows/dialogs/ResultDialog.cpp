@@ -51,6 +51,10 @@ ResultDialog::ResultDialog(QWidget* parent, std::chrono::milliseconds lock)
     bar_->setValue(0);
     bar_->setTextVisible(false);
     bar_->setAccessibleName(QStringLiteral("Результат из %1").arg(kBarMaximum));
+    // The summary is read with the dialog, as its description; a screen
+    // reader also reads out any label that labels nothing, so it would be
+    // heard twice. It does label the bar, which shows the same result.
+    summary_->setBuddy(bar_);
 
     auto* line = new QFrame(client);
     line->setFrameStyle(QFrame::HLine | QFrame::Sunken);

@@ -228,6 +228,9 @@ int Skin::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* w
     switch (hint) {
     case SH_Widget_Animation_Duration:
     case SH_ScrollBar_Transient:
+    // The menus' Alt letters work without being drawn: the designed menus
+    // show none.
+    case SH_UnderlineShortcut:
         return 0;
     case SH_MenuBar_MouseTracking:
     case SH_Menu_MouseTracking:

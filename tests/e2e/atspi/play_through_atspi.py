@@ -219,7 +219,7 @@ class Client:
                     continue
                 self.app = app
                 for window in children(app):
-                    if window.get_name() == "Ostrel" and Atspi.StateType.SHOWING in window.get_state_set().get_states():
+                    if window.get_name() == "Ostrel II" and Atspi.StateType.SHOWING in window.get_state_set().get_states():
                         return window
             return None
 
@@ -326,7 +326,7 @@ def check_result(client, wrong_from):
             while window.get_parent() and window.get_parent().get_role_name() != "application":
                 window = window.get_parent()
             check(
-                window == dialog or window.get_name() == "Ostrel",
+                window == dialog or window.get_name() == "Ostrel II",
                 f"focus went to {event.role} '{event.name}' in {describe(window)} while the result was up",
             )
     ok = find(dialog, lambda a: a.get_role_name() == "push button" and a.get_name() == "OK")
@@ -336,7 +336,7 @@ def check_result(client, wrong_from):
     # window opened before that, as a quick client on a busy machine may,
     # loses it to the main window a moment later.
     client.pump_until(
-        lambda: any(e.role == "frame" and e.name == "Ostrel" for e in client.events_since(since, "window:activate")),
+        lambda: any(e.role == "frame" and e.name == "Ostrel II" for e in client.events_since(since, "window:activate")),
         STEP_TIMEOUT,
         "the main window active again after the result",
     )
