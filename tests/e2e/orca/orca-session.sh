@@ -4,10 +4,11 @@
 # directory of its own, so that its screen reader and speech server share
 # nothing with the user's.
 #
-#   orca-session.sh PLAYER.py PROGRAM SPEAK_TO_LOG TRANSCRIPT
+#   orca-session.sh PLAYER.py PROGRAM SPEAK_TO_LOG TRANSCRIPT [PLAYER-ARG...]
 set -euo pipefail
-(($# == 4)) || { echo "usage: orca-session.sh PLAYER.py PROGRAM SPEAK_TO_LOG TRANSCRIPT" >&2; exit 2; }
+(($# >= 4)) || { echo "usage: orca-session.sh PLAYER.py PROGRAM SPEAK_TO_LOG TRANSCRIPT [PLAYER-ARG...]" >&2; exit 2; }
 player=$1 program=$2 speak=$3 transcript=$4
+shift 4
 
 for tool in dbus-run-session /usr/libexec/at-spi-bus-launcher /usr/bin/orca speech-dispatcher espeak-ng xdotool; do
     command -v "$tool" >/dev/null || { echo "orca-session: $tool is not installed" >&2; exit 125; }
@@ -32,4 +33,4 @@ export GSETTINGS_BACKEND=memory OSTREL_ORCA_WORK=$work
 # the game speaks Russian either way.
 export LANG=C.UTF-8 LANGUAGE=
 unset LC_ALL
-dbus-run-session -- /usr/bin/python3 "$player" "$program" "$speak" "$transcript" </dev/null
+dbus-run-session -- /usr/bin/python3 "$player" "$program" "$speak" "$transcript" "$@" </dev/null

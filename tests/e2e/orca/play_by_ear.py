@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Plays the game as a blind player does: by keys, hearing only the screen reader.
 
-    play_by_ear.py PROGRAM SPEAK_TO_LOG TRANSCRIPT
+    play_by_ear.py PROGRAM SPEAK_TO_LOG TRANSCRIPT [laptop]
 
 It starts a speech server whose only synthesiser writes each utterance to a
 log (SPEAK_TO_LOG), a private screen reader speaking through it, and the
@@ -13,11 +13,15 @@ round of the medium level is answered from the tiles named at the turn.
 Help and About must be read out, and the menus reached by F10 and by their
 letters.
 
+With "laptop" the screen reader uses its laptop keyboard layout, and the
+player plays the easy rounds and quits.
+
 TRANSCRIPT receives the speech log with its time stamps. Run inside an X
 session with a window manager, on a D-Bus session bus of its own
 (orca-session.sh); the exit code is 0 only if every check held.
 """
 
+import json
 import os
 import subprocess
 import sys
@@ -137,8 +141,17 @@ def key(*names):
     subprocess.run(["xdotool", "key", "--delay", "80", *names], check=True)
 
 
+# The screen reader's keyboard layouts: its own numbers, and the keys it
+# takes as its modifier in each.
+LAYOUTS = {
+    "desktop": {"keyboardLayout": 1, "orcaModifierKeys": ["Insert", "KP_Insert"]},
+    "laptop": {"keyboardLayout": 2, "orcaModifierKeys": ["Caps_Lock", "Shift_Lock"]},
+}
+
+
 class Session:
-    def __init__(self, program, speak_to_log):
+    def __init__(self, program, speak_to_log, layout):
+        self.layout = layout
         self.work = os.environ["OSTREL_ORCA_WORK"]
         self.processes = {}
         self.speech = SpeechLog(os.path.join(self.work, "speech.log"), self.processes)
@@ -174,6 +187,10 @@ class Session:
         mark = self.speech.mark()
         prefs = os.path.join(self.work, "orca-prefs")
         os.makedirs(prefs)
+        settings = LAYOUTS[self.layout]
+        with open(os.path.join(prefs, "user-settings.conf"), "w") as conf:
+            json.dump({"general": settings, "pronunciations": {}, "keybindings": {},
+                       "profiles": {"default": {"profile": ["Default", "default"], **settings}}}, conf)
         launcher = os.path.join(os.path.dirname(os.path.abspath(__file__)), "private-orca.py")
         self.processes["screen reader"] = subprocess.Popen(
             ["/usr/bin/python3", launcher, "--user-prefs", prefs, "--disable", "braille",
@@ -322,8 +339,9 @@ def quit_by_menu(session):
         raise Failure("the game did not end after F10 and В (Выход)")
 
 
-def play(program, speak_to_log, transcript_path):
-    session = Session(program, speak_to_log)
+def play(program, speak_to_log, transcript_path, layout="desktop"):
+    check(layout in LAYOUTS, f"no keyboard layout '{layout}'")
+    session = Session(program, speak_to_log, layout)
     transcript = []
     try:
         speech = session.speech
@@ -334,8 +352,9 @@ def play(program, speak_to_log, transcript_path):
               f"a window without a name was announced: {[u.text for u in speech.since(0)]}")
         transcript.append(("start", speech.since(0)[:speech.since(0).index(start) + 1]))
         play_easy(speech, transcript)
-        play_medium(speech, transcript)
-        read_help_and_about(speech)
+        if layout == "desktop":
+            play_medium(speech, transcript)
+            read_help_and_about(speech)
         quit_by_menu(session)
     except Failure:
         print("last heard:", *(str(u) for u in session.speech.since(0)[-25:]), sep="\n  ", file=sys.stderr)
@@ -349,7 +368,7 @@ def play(program, speak_to_log, transcript_path):
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) not in (4, 5):
         print(__doc__, file=sys.stderr)
         return 2
     try:
