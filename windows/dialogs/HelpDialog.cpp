@@ -27,22 +27,22 @@ HelpDialog::HelpDialog(QWidget* parent, const QString& text)
     // the rules are what the player opened it for.
     setAccessibleDescription(text);
 
-    text_ = new QLabel(text);
-    text_->setTextFormat(Qt::PlainText);
-    text_->setWordWrap(true);
-    text_->setFont(font());
-    QPalette ink = text_->palette();
+    auto* rules = new QLabel(text);
+    rules->setTextFormat(Qt::PlainText);
+    rules->setWordWrap(true);
+    rules->setFont(font());
+    QPalette ink = rules->palette();
     ink.setColor(QPalette::WindowText, palette::ink);
-    text_->setPalette(ink);
+    rules->setPalette(ink);
     const int textWidth = kClientWidth - 2 * kMargin;
-    const int textHeight = text_->heightForWidth(textWidth);
+    const int textHeight = rules->heightForWidth(textWidth);
 
     const QSize client(kClientWidth, kMargin + textHeight + kMargin + kButtonSize.height() + kMargin);
     setFixedSize(WindowFrame::outerSize(WindowFrame::Kind::Tool, client));
     QWidget* area = WindowFrame::addToolFrame(*this);
     returnFocusOnClose(*this);
-    text_->setParent(area);
-    text_->setGeometry(kMargin, kMargin, textWidth, textHeight);
+    rules->setParent(area);
+    rules->setGeometry(kMargin, kMargin, textWidth, textHeight);
 
     okButton_ = new QPushButton(QStringLiteral("OK"), area);
     okButton_->setGeometry((kClientWidth - kButtonSize.width()) / 2, client.height() - kMargin - kButtonSize.height(),

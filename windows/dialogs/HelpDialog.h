@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-class QLabel;
 class QPushButton;
 
 namespace ostrel {
@@ -22,7 +21,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QLabel* text_ = nullptr;
     QPushButton* okButton_ = nullptr;
 };
 
