@@ -44,11 +44,15 @@ bool offersKey(const QString& file, const QString& key)
 
 bool installed(const QString& key, const QStringList& directories)
 {
-    // Most plugins' files are named after their key, which spares reading the others.
+    // Most plugins' files are named after their key, and Wayland's after its
+    // kind of buffers; trying those first spares reading all the others.
+    QStringList likely{QStringLiteral("libq") + key.toLower() + QStringLiteral(".so")};
+    if (key.compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0)
+        likely << QStringLiteral("libqwayland-generic.so");
     for (const QString& directory : directories)
-        if (const QString file = directory + QStringLiteral("/libq") + key.toLower() + QStringLiteral(".so");
-            QFileInfo::exists(file) && offersKey(file, key))
-            return true;
+        for (const QString& name : likely)
+            if (const QString file = directory + QLatin1Char('/') + name; QFileInfo::exists(file) && offersKey(file, key))
+                return true;
     for (const QString& directory : directories)
         for (const QFileInfo& file : QDir(directory).entryInfoList({QStringLiteral("*.so")}, QDir::Files))
             if (offersKey(file.filePath(), key))
