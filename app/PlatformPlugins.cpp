@@ -8,6 +8,8 @@
 #include <QPluginLoader>
 
 #include <fcntl.h>
+#include <linux/fb.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -60,13 +62,20 @@ bool installed(const QString& key, const QStringList& directories)
     return false;
 }
 
-bool openable(const std::string& device)
+// Why the framebuffer plugin would find no screen on `device`: it opens the
+// device and asks it for its fixed and variable screen information.
+std::optional<std::string> framebufferProblem(const std::string& device)
 {
     const int fd = ::open(device.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return device + " cannot be opened";
+    fb_fix_screeninfo fixed{};
+    fb_var_screeninfo variable{};
+    const bool answers = ::ioctl(fd, FBIOGET_FSCREENINFO, &fixed) == 0 && ::ioctl(fd, FBIOGET_VSCREENINFO, &variable) == 0;
     ::close(fd);
-    return true;
+    if (!answers)
+        return device + " is not a framebuffer";
+    return std::nullopt;
 }
 
 bool anyRenderDevice()
@@ -97,9 +106,14 @@ std::optional<std::string> platformPluginProblem(std::string_view name, std::str
         return quoted + " (not installed)";
     if ((name == "eglfs" || name == "minimalegl") && !anyRenderDevice())
         return quoted + " (no /dev/dri/card*)";
-    if (name == "linuxfb" && options.find("drm") == options.npos) {
-        if (const std::string device = framebufferOf(options); !openable(device))
-            return quoted + " (" + device + " cannot be opened)";
+    if (name == "linuxfb") {
+        // The plugin draws through DRM instead of the framebuffer device only when its variable says so.
+        if (qEnvironmentVariableIntValue("QT_QPA_FB_DRM") != 0) {
+            if (!anyRenderDevice())
+                return quoted + " (no /dev/dri/card*)";
+        } else if (auto problem = framebufferProblem(framebufferOf(options))) {
+            return quoted + " (" + *problem + ")";
+        }
     }
     return std::nullopt;
 }

@@ -35,6 +35,7 @@ cases=(
   "plugin named by its file, not its key|DISPLAY=$real_display QT_QPA_PLATFORM=wayland-generic||2|err|$no_display Qt platform \"wayland-generic\" (not installed)"
   "platform option over a good variable|DISPLAY=$real_display QT_QPA_PLATFORM=xcb|-platform nonsense|2|err|$no_display Qt platform \"nonsense\" (not installed)"
   "framebuffer that cannot be opened|DISPLAY=$real_display|-platform linuxfb:fb=/nonexistent/fb0|2|err|$no_display Qt platform \"linuxfb\" (/nonexistent/fb0 cannot be opened)"
+  "framebuffer that is another device|DISPLAY=$real_display|-platform linuxfb:fb=/dev/null|2|err|$no_display Qt platform \"linuxfb\" (/dev/null is not a framebuffer)"
   "display option without a server|DISPLAY=$real_display|-display :9473|2|err|$no_display X \":9473\""
   "display option, two dashes|DISPLAY=$real_display|--display :9473|2|err|$no_display X \":9473\""
   "display variable without a server|DISPLAY=:9473||2|err|$no_display X \":9473\""
@@ -46,6 +47,7 @@ cases=(
 # Where the machine has a render device, the EGL platform may well start.
 if ! compgen -G '/dev/dri/card*' >/dev/null; then
   cases+=("EGL platform without a render device|DISPLAY=$real_display QT_QPA_PLATFORM=eglfs||2|err|$no_display Qt platform \"eglfs\" (no /dev/dri/card*)")
+  cases+=("framebuffer through DRM without a render device|DISPLAY=$real_display QT_QPA_FB_DRM=1|-platform linuxfb:fb=/dev/null|2|err|$no_display Qt platform \"linuxfb\" (no /dev/dri/card*)")
 fi
 
 for entry in "${cases[@]}"; do
