@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -118,10 +119,12 @@ public:
         }
         probe();
         const long endKiB = residentKiB();
-        qInfo("seed %llu: %ld events, %d times Выход; resident %ld KiB after the warm-up, %ld KiB at the end",
-              static_cast<unsigned long long>(seed_), events_, exits_, warmKiB, endKiB);
+        // Not through Qt's log, which a long run's thousands of the
+        // platform's warnings would cap before the end.
+        std::printf("seed %llu: %ld events, %d times Выход; resident %ld KiB after the warm-up, %ld KiB at the end\n",
+                    static_cast<unsigned long long>(seed_), events_, exits_, warmKiB, endKiB);
         for (const auto& [title, count] : sightings_)
-            qInfo("events with \"%s\" open: %ld", qPrintable(title), count);
+            std::printf("events with \"%s\" open: %ld\n", qPrintable(title), count);
 #if !defined(__SANITIZE_ADDRESS__)
         // Freed memory waits in AddressSanitizer's quarantine, so resident
         // memory tells nothing there; its leak check runs at exit instead.
