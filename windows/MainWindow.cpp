@@ -57,15 +57,15 @@ MainWindow::MainWindow(std::unique_ptr<Scheduler> ownScheduler, Scheduler* sched
     setFocusPolicy(Qt::StrongFocus);
     setWindowIcon(assets::appIcon());
 
-    client_ = createClient();
-    sound_ = new SoundControl(soundCues_, this);
+    QWidget* client = createClient();
+    soundControl_ = new SoundControl(soundCues_, this);
     createMenu();
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(menuBar_);
-    layout->addWidget(client_);
+    layout->addWidget(client);
     auto* frame = new WindowFrame(WindowFrame::Kind::Main, content, *this);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -115,7 +115,7 @@ void MainWindow::createMenu()
     QAction* newGame = gameMenu->addAction(QStringLiteral("&Начать новую игру"), this, &MainWindow::openNewGame);
     newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     newGame->setShortcutContext(Qt::WindowShortcut);
-    gameMenu->addAction(sound_->toggleAction());
+    gameMenu->addAction(soundControl_->toggleAction());
     gameMenu->addSeparator();
     gameMenu->addAction(QStringLiteral("&Выход"), this, &QWidget::close);
 

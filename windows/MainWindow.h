@@ -67,7 +67,6 @@ private:
     std::unique_ptr<audio::SoundOutput> soundOutput_;
     audio::SoundCues soundCues_;
     QMenuBar* menuBar_ = nullptr;
-    QWidget* client_ = nullptr;
     BoardPanel* board_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
     ScreenReaderAnnouncer* announcer_ = nullptr;
@@ -76,7 +75,7 @@ private:
     NewGameDialog* newGame_ = nullptr;
     AboutBox* about_ = nullptr;
     HelpDialog* help_ = nullptr;
-    SoundControl* sound_ = nullptr;
+    SoundControl* soundControl_ = nullptr;
     std::unique_ptr<GameRelay> relay_;
     std::unique_ptr<Game> game_;
 };
