@@ -21,10 +21,15 @@ Game::Game(Scheduler& scheduler, GameListener& listener, SeedSource seedSource)
 void Game::configure(const Difficulty& difficulty)
 {
     difficulty_ = difficulty;
-    // A first round needs at least one tile and must fit in the sequence.
-    state_.baseLength = std::clamp(difficulty.baseLength, 1, kMaxRoundLength);
     lightTimer_.setInterval(difficulty.showInterval);
     darkTimer_.setInterval(difficulty.showInterval * 2);
+}
+
+int Game::roundLength() const
+{
+    // A first round needs at least one tile and must fit in the sequence;
+    // before a difficulty is chosen it has one.
+    return state_.level + std::clamp(difficulty_.baseLength, 1, kMaxRoundLength);
 }
 
 void Game::startGame()
@@ -51,10 +56,10 @@ void Game::checkClick(int tile)
         return;
     }
     listener_.pressCounted(tile);
-    if (state_.answered < state_.roundLength())
+    if (state_.answered < roundLength())
         return;
     // A round longer than this would not fit in the sequence: the player has won.
-    const bool longest = state_.roundLength() >= kMaxRoundLength;
+    const bool longest = roundLength() >= kMaxRoundLength;
     ++state_.level;
     if (longest)
         endGame(Outcome::Won);
@@ -84,7 +89,7 @@ void Game::lightNextTile()
 void Game::darkenTile()
 {
     // ">=" rather than "==": a round can never be shown past its length.
-    enter(state_.shown >= state_.roundLength() ? Phase::Input : Phase::ShowDark);
+    enter(state_.shown >= roundLength() ? Phase::Input : Phase::ShowDark);
 }
 
 void Game::enter(Phase phase)

@@ -30,6 +30,7 @@ public:
     void checkClick(int tile);
 
 private:
+    int roundLength() const;
     void beginRound();
     void endGame(Outcome outcome);
     void endPause();

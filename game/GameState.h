@@ -12,12 +12,9 @@ inline constexpr int kMaxRoundLength = 100;
 // Where the game stands, kept by the game alone.
 struct GameState {
     Phase phase = Phase::Idle;
-    int level = 0;      // rounds answered in full in this game
-    int baseLength = 1; // tiles in the first round; one until a difficulty is chosen
-    int shown = 0;      // tiles of this round shown so far
-    int answered = 0;   // tiles of this round answered so far
-
-    int roundLength() const { return level + baseLength; }
+    int level = 0;    // rounds answered in full in this game
+    int shown = 0;    // tiles of this round shown so far
+    int answered = 0; // tiles of this round answered so far
 
     // The tile lit in ShowLit or just darkened in ShowDark; 0 at any other
     // moment, and in the gap before a round's first tile.
