@@ -13,7 +13,7 @@ namespace ostrel::audio {
 
 namespace {
 
-constexpr pa_sample_spec kSpec{PA_SAMPLE_S16LE, PulseOutput::kSampleRate, 1};
+constexpr pa_sample_spec kSampleFormat{PA_SAMPLE_S16LE, PulseOutput::kSampleRate, 1};
 constexpr std::int64_t kFrameBytes = sizeof(std::int16_t);
 constexpr std::int64_t framesOf(double seconds)
 {
@@ -40,7 +40,6 @@ void reportToStandardError(const std::string& problem)
 {
     std::fprintf(stderr, "ostrel2: без звука / no sound: %s\n", problem.c_str());
 }
-
 
 } // namespace
 
@@ -85,31 +84,11 @@ void PulseOutput::silence()
 
 void PulseOutput::post(Command command)
 {
-    if (!loop_) {
-        // Nothing to end or stop before the first cue: a game that never
-        // sounds never loads the library nor starts a thread.
-        if (!std::holds_alternative<Prepare>(command) && !std::holds_alternative<Cue>(command))
-            return;
-        if (!pulse_ && !libraryMissing_) {
-            pulse_ = PulseLibrary::load(hooks_.library);
-            libraryMissing_ = !pulse_;
-        }
-        if (!pulse_) {
-            setState(State::Failed);
-            return;
-        }
-        loop_ = pulse_->threaded_mainloop_new();
-        if (!loop_)
-            return;
-        pa_mainloop_api* api = pulse_->threaded_mainloop_get_api(loop_);
-        posted_ = api->defer_new(api, onPosted, this);
-        api->defer_enable(posted_, 0);
-        if (pulse_->threaded_mainloop_start(loop_) < 0) {
-            pulse_->threaded_mainloop_free(loop_);
-            loop_ = nullptr;
-            return;
-        }
-    }
+    // Nothing to end or stop before the first cue: a game that never
+    // sounds never loads the library nor starts a thread.
+    const bool wantsServer = std::holds_alternative<Prepare>(command) || std::holds_alternative<Cue>(command);
+    if (!loop_ && !(wantsServer && startLoop()))
+        return;
     // The loop's thread holds the lock only while it runs a callback, never
     // while it waits on the server.
     pulse_->threaded_mainloop_lock(loop_);
@@ -117,6 +96,30 @@ void PulseOutput::post(Command command)
     pa_mainloop_api* api = pulse_->threaded_mainloop_get_api(loop_);
     api->defer_enable(posted_, 1);
     pulse_->threaded_mainloop_unlock(loop_);
+}
+
+bool PulseOutput::startLoop()
+{
+    if (!pulse_ && !libraryMissing_) {
+        pulse_ = PulseLibrary::load(hooks_.library);
+        libraryMissing_ = !pulse_;
+    }
+    if (!pulse_) {
+        setState(State::Failed);
+        return false;
+    }
+    loop_ = pulse_->threaded_mainloop_new();
+    if (!loop_)
+        return false;
+    pa_mainloop_api* api = pulse_->threaded_mainloop_get_api(loop_);
+    posted_ = api->defer_new(api, onPosted, this);
+    api->defer_enable(posted_, 0);
+    if (pulse_->threaded_mainloop_start(loop_) < 0) {
+        pulse_->threaded_mainloop_free(loop_);
+        loop_ = nullptr;
+        return false;
+    }
+    return true;
 }
 
 void PulseOutput::onPosted(pa_mainloop_api* api, pa_defer_event* event, void* self)
@@ -247,7 +250,7 @@ void PulseOutput::connect()
 
 void PulseOutput::openStream()
 {
-    stream_ = pulse_->stream_new(context_, "Ostrel 2", &kSpec, nullptr);
+    stream_ = pulse_->stream_new(context_, "Ostrel 2", &kSampleFormat, nullptr);
     if (!stream_) {
         failLater(pulse_->strerror(pulse_->context_errno(context_)), false);
         return;
@@ -272,13 +275,18 @@ void PulseOutput::openStream()
         failLater(pulse_->strerror(pulse_->context_errno(context_)), false);
 }
 
+void PulseOutput::cancelConnectTimeout()
+{
+    if (!timeout_)
+        return;
+    pa_mainloop_api* api = pulse_->threaded_mainloop_get_api(loop_);
+    api->time_free(timeout_);
+    timeout_ = nullptr;
+}
+
 void PulseOutput::disconnect()
 {
-    if (timeout_) {
-        pa_mainloop_api* api = pulse_->threaded_mainloop_get_api(loop_);
-        api->time_free(timeout_);
-        timeout_ = nullptr;
-    }
+    cancelConnectTimeout();
     if (stream_) {
         pulse_->stream_set_state_callback(stream_, nullptr, nullptr);
         pulse_->stream_set_write_callback(stream_, nullptr, nullptr);
@@ -391,11 +399,7 @@ void PulseOutput::onStreamState(pa_stream* stream, void* self)
     auto* output = static_cast<PulseOutput*>(self);
     switch (output->pulse_->stream_get_state(stream)) {
     case PA_STREAM_READY:
-        if (output->timeout_) {
-            pa_mainloop_api* api = output->pulse_->threaded_mainloop_get_api(output->loop_);
-            api->time_free(output->timeout_);
-            output->timeout_ = nullptr;
-        }
+        output->cancelConnectTimeout();
         output->everReady_ = true;
         output->setState(State::Ready);
         break;

@@ -11,7 +11,6 @@
 #include <variant>
 #include <vector>
 
-
 namespace ostrel::audio {
 
 // Plays the mixer through a PulseAudio server (PipeWire serves the same
@@ -62,8 +61,11 @@ private:
     using Command = std::variant<Prepare, Cue, Release, Silence>;
 
     void post(Command command);
+    // Loads the library and starts the loop's thread; false when either fails.
+    bool startLoop();
     void apply(const Command& command);
     void connect();
+    void cancelConnectTimeout();
     void openStream();
     void disconnect();
     void contextFailed();
