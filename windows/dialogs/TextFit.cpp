@@ -12,6 +12,7 @@
 #include <QStyleOptionGroupBox>
 
 #include <algorithm>
+#include <optional>
 
 namespace ostrel {
 
@@ -26,16 +27,26 @@ int widest(const QFont& font, const QStringList& lines)
     return width;
 }
 
-// The width the style leaves a button's caption.
-int captionRoom(const QAbstractButton& button)
+// Where the style draws the caption of a push, radio or check button;
+// nothing for any other kind of button.
+std::optional<QStyle::SubElement> captionElement(const QAbstractButton& button)
+{
+    if (qobject_cast<const QRadioButton*>(&button))
+        return QStyle::SE_RadioButtonContents;
+    if (qobject_cast<const QCheckBox*>(&button))
+        return QStyle::SE_CheckBoxContents;
+    if (qobject_cast<const QPushButton*>(&button))
+        return QStyle::SE_PushButtonContents;
+    return std::nullopt;
+}
+
+// The width the style leaves a button's caption in `element`.
+int captionRoom(const QAbstractButton& button, QStyle::SubElement element)
 {
     QStyleOptionButton option;
     option.initFrom(&button);
     option.text = button.text();
-    const QStyle::SubElement contents = qobject_cast<const QRadioButton*>(&button) ? QStyle::SE_RadioButtonContents
-                                        : qobject_cast<const QCheckBox*>(&button)  ? QStyle::SE_CheckBoxContents
-                                                                                    : QStyle::SE_PushButtonContents;
-    return button.style()->subElementRect(contents, &option, &button).width();
+    return button.style()->subElementRect(element, &option, &button).width();
 }
 
 // The width a group box leaves its title: the style places the title's
@@ -65,10 +76,9 @@ QFont fittingFont(const QFont& font, const QStringList& lines, int width)
 void fitCaptions(QWidget& root)
 {
     for (QAbstractButton* button : root.findChildren<QAbstractButton*>()) {
-        const bool captioned = qobject_cast<QPushButton*>(button) || qobject_cast<QRadioButton*>(button) ||
-                               qobject_cast<QCheckBox*>(button);
-        if (captioned && !button->text().isEmpty())
-            button->setFont(fittingFont(button->font(), {button->text()}, captionRoom(*button)));
+        const std::optional<QStyle::SubElement> element = captionElement(*button);
+        if (element && !button->text().isEmpty())
+            button->setFont(fittingFont(button->font(), {button->text()}, captionRoom(*button, *element)));
     }
     for (QGroupBox* group : root.findChildren<QGroupBox*>()) {
         if (!group->title().isEmpty())

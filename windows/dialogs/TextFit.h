@@ -15,9 +15,10 @@ QFont fittingFont(const QFont& font, const QStringList& lines, int width);
 
 inline constexpr int kSmallestPixelSize = 8;
 
-// Gives every push, radio and check button and group box inside `root` a face in which its caption
-// fits where the style draws it, for a window whose controls have fixed
-// places. With the faces the skin asks for, every caption fits as it is.
+// Gives every push, radio and check button and group box inside `root` a
+// face in which its caption fits where the style draws it, for a window
+// whose controls have fixed places. With the faces the skin asks for, every
+// caption fits as it is.
 void fitCaptions(QWidget& root);
 
 } // namespace ostrel
