@@ -12,10 +12,10 @@ namespace ostrel {
 
 // The program's look: a style that draws every control the windows show
 // (push and radio buttons, the group box, the gauge, the memo and its scroll
-// bar, the sunken separator lines, the menus, the status bar) with the skin's own painters, and leaves
-// what the game never shows to Fusion underneath, which also has buttons and
-// scroll bars follow the mouse. Nothing it draws is animated, so an idle
-// window costs no timers.
+// bar, the sunken separator lines, the menus, the status bar) with the
+// skin's own painters, and leaves what the game never shows to Fusion
+// underneath, which also has buttons and scroll bars follow the mouse.
+// Nothing it draws is animated, so an idle window costs no timers.
 class Skin : public QProxyStyle {
     Q_OBJECT
 
