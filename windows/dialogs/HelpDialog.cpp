@@ -23,9 +23,9 @@ HelpDialog::HelpDialog(QWidget* parent, const QString& text)
 {
     setWindowTitle(QStringLiteral("Справка"));
     setFont(fonts::tahoma(13));
-    // A screen reader speaks a new window's description as it opens, and
-    // the rules are what the player opened it for.
-    setAccessibleDescription(text);
+    // A screen reader reads out a new dialog's labels as it opens, so the
+    // rules, what the player opened it for, are heard once that way; were
+    // they also the dialog's description, they would be heard twice.
 
     auto* rules = new QLabel(text);
     rules->setTextFormat(Qt::PlainText);

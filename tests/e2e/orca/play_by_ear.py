@@ -320,9 +320,12 @@ def read_help_and_about(speech):
         key(letter)
         for text in texts:
             speech.wait_for(mark, text, in_full=text == texts[-1])
-        mark = speech.mark()
+        closing = speech.mark()
         key("Escape")
-        speech.wait_for(mark, "Ostrel II")
+        speech.wait_for(closing, "Ostrel II")
+        # A second reading would have begun at once, before Esc cut it off.
+        heard = [u.text for u in speech.since(mark)]
+        check(sum(texts[0] in t for t in heard) == 1, f"'{texts[0]}' was not said exactly once: {heard}")
     print("help and About read out", flush=True)
 
 
