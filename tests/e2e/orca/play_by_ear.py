@@ -65,9 +65,10 @@ class Utterance:
         self.text = text
         self.end = None  # when it would have been said in full; None if cut off
 
-    def __str__(self):
+    def line(self, origin):
+        """Its start in seconds since origin, how long it was said for, its text."""
         said = f"{self.end - self.stamp:5.2f} s" if self.end else "  cut  "
-        return f"{self.stamp:.3f}  {said}  {self.text}"
+        return f"{self.stamp - origin:8.3f} s  {said}  {self.text}"
 
 
 class SpeechLog:
@@ -360,14 +361,19 @@ def play(program, speak_to_log, transcript_path, layout="desktop"):
             read_help_and_about(speech)
         quit_by_menu(session)
     except Failure:
-        print("last heard:", *(str(u) for u in session.speech.since(0)[-25:]), sep="\n  ", file=sys.stderr)
+        heard = session.speech.since(0)
+        origin = heard[0].stamp if heard else 0
+        print("last heard:", *(u.line(origin) for u in heard[-25:]), sep="\n  ", file=sys.stderr)
         raise
     finally:
         session.close()
+        everything = session.speech.since(0)
+        origin = everything[0].stamp if everything else 0
         with open(transcript_path, "w", encoding="utf-8") as out:
-            for title, heard in transcript:
-                out.write(f"{title}:\n" + "".join(f"  {u}\n" for u in heard))
-            out.write("everything heard:\n" + "".join(f"  {u}\n" for u in session.speech.since(0)))
+            out.write("Start of each utterance since the screen reader's first words, how long it was said for\n"
+                      "(or cut off by what came next), and what was said.\n")
+            for title, heard in transcript + [("everything heard", everything)]:
+                out.write(f"{title}:\n" + "".join(f"  {u.line(origin)}\n" for u in heard))
 
 
 def main():
