@@ -50,38 +50,51 @@ struct Bus {
     }
 };
 
-// RealtimeKit's answer, or nothing of it.
-ThreadPriority askRealtimeKit(const std::uint64_t thread)
+// Real-time scheduling for `thread`, within the limits RealtimeKit sets.
+bool makeRealtime(const Bus& bus, sd_bus* connection, std::uint64_t thread)
 {
-    Bus bus;
-    sd_bus* connection = nullptr;
-    if (!Bus::load(bus) || bus.open(&connection) < 0)
-        return ThreadPriority::Normal;
-    bus.setTimeout(connection, kCallTimeoutMicroseconds);
-    ThreadPriority got = ThreadPriority::Normal;
     sd_bus_error error = SD_BUS_ERROR_NULL;
     std::int32_t most = 0;
     std::int64_t rtTime = 0;
+    bool granted = false;
     if (bus.property(connection, kService, kPath, kService, "MaxRealtimePriority", &error, 'i', &most) >= 0
         && bus.property(connection, kService, kPath, kService, "RTTimeUSecMax", &error, 'x', &rtTime) >= 0
         && most > 0 && rtTime > 0) {
         const rlim_t limit = std::min(kRealtimeMicroseconds, static_cast<rlim_t>(rtTime));
         const rlimit rtLimit{limit, limit};
         const auto priority = static_cast<std::uint32_t>(std::min(kRealtimePriority, most));
-        if (::setrlimit(RLIMIT_RTTIME, &rtLimit) == 0
-            && bus.call(connection, kService, kPath, kService, "MakeThreadRealtime", &error, nullptr, "tu", thread,
-                        priority) >= 0)
-            got = ThreadPriority::Realtime;
-    }
-    if (got == ThreadPriority::Normal) {
-        bus.freeError(&error);
-        std::int32_t least = kRaisedNice;
-        if (bus.property(connection, kService, kPath, kService, "MinNiceLevel", &error, 'i', &least) >= 0
-            && bus.call(connection, kService, kPath, kService, "MakeThreadHighPriority", &error, nullptr, "ti", thread,
-                        std::max(kRaisedNice, least)) >= 0)
-            got = ThreadPriority::Raised;
+        granted = ::setrlimit(RLIMIT_RTTIME, &rtLimit) == 0
+                  && bus.call(connection, kService, kPath, kService, "MakeThreadRealtime", &error, nullptr, "tu",
+                              thread, priority) >= 0;
     }
     bus.freeError(&error);
+    return granted;
+}
+
+// A raised priority for `thread`, as high as RealtimeKit allows up to kRaisedNice.
+bool makeHighPriority(const Bus& bus, sd_bus* connection, std::uint64_t thread)
+{
+    sd_bus_error error = SD_BUS_ERROR_NULL;
+    std::int32_t least = kRaisedNice;
+    const bool granted =
+        bus.property(connection, kService, kPath, kService, "MinNiceLevel", &error, 'i', &least) >= 0
+        && bus.call(connection, kService, kPath, kService, "MakeThreadHighPriority", &error, nullptr, "ti", thread,
+                    std::max(kRaisedNice, least)) >= 0;
+    bus.freeError(&error);
+    return granted;
+}
+
+// RealtimeKit's answer, or nothing of it.
+ThreadPriority askRealtimeKit(std::uint64_t thread)
+{
+    Bus bus;
+    sd_bus* connection = nullptr;
+    if (!Bus::load(bus) || bus.open(&connection) < 0)
+        return ThreadPriority::Normal;
+    bus.setTimeout(connection, kCallTimeoutMicroseconds);
+    const ThreadPriority got = makeRealtime(bus, connection, thread)       ? ThreadPriority::Realtime
+                               : makeHighPriority(bus, connection, thread) ? ThreadPriority::Raised
+                                                                          : ThreadPriority::Normal;
     bus.close(connection);
     return got;
 }
