@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -18,6 +19,18 @@ QString settingsPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/ostrel2/ostrel2.conf");
+}
+
+// Whether the file holds lines the parser cannot read, asked of a copy at a
+// path of its own: Qt keeps every file it has parsed in a cache for the
+// process and, while the file is unchanged on disk, gives later readers its
+// settings without its error: the file the game read at start would seem whole.
+bool hasUnreadableLines(const QString& path)
+{
+    const QTemporaryDir dir;
+    const QString copy = dir.path() + QStringLiteral("/ostrel2.conf");
+    return dir.isValid() && QFile::copy(path, copy) &&
+           QSettings(copy, QSettings::IniFormat).status() == QSettings::FormatError;
 }
 
 // A file with lines the parser cannot read still yields every line it could;
@@ -46,9 +59,9 @@ bool loadSoundEnabled()
 bool saveSoundEnabled(bool enabled)
 {
     const QString path = settingsPath();
-    QSettings settings(path, QSettings::IniFormat);
-    if (settings.status() == QSettings::FormatError)
+    if (hasUnreadableLines(path))
         keepUnreadableCopy(path);
+    QSettings settings(path, QSettings::IniFormat);
     settings.setValue(kKey, enabled);
     settings.sync();
     // A file that could not be fully read keeps its FormatError, yet sync() has rewritten it.

@@ -13,6 +13,7 @@ private slots:
     void init();
     void readsWhatTheFileSays_data();
     void readsWhatTheFileSays();
+    void savingKeepsWhatCouldBeRead_data();
     void savingKeepsWhatCouldBeRead();
     void savingAReadableFileLeavesNoCopy();
 
@@ -64,10 +65,21 @@ void SoundSettingTest::readsWhatTheFileSays()
     QCOMPARE(read(settingsFile()), text); // reading never rewrites
 }
 
+void SoundSettingTest::savingKeepsWhatCouldBeRead_data()
+{
+    QTest::addColumn<bool>("readFirst");
+    QTest::newRow("saved unread") << false;
+    // As the game does: read at start, saved at the first change.
+    QTest::newRow("read, then saved") << true;
+}
+
 void SoundSettingTest::savingKeepsWhatCouldBeRead()
 {
+    QFETCH(bool, readFirst);
     const QByteArray text("[sound]\nenabled=false\n[broken\n[window]\nx=10\n");
     writeSettings(text);
+    if (readFirst)
+        QVERIFY(!ostrel::loadSoundEnabled());
     QVERIFY(ostrel::saveSoundEnabled(true));
     const QByteArray saved = read(settingsFile());
     QVERIFY2(saved.contains("enabled=true"), saved.constData());
