@@ -16,16 +16,20 @@ namespace ostrel {
 namespace {
 
 constexpr QSize kSize{310, 100};
-constexpr qreal kSoftEdge = 28; // rows over which the front fades from clear to opaque
-
-// Opacity of a row at distance d from the centre line when the front has
-// travelled `front` rows outwards.
-qreal rowOpacity(qreal d, qreal front)
-{
-    return std::clamp((front - d) / kSoftEdge, 0.0, 1.0);
-}
+constexpr qreal kSoftEdge = 28; // rows over which the front fades from opaque to clear
 
 } // namespace
+
+// The opaque front leaves the centre line at once, its soft edge ahead of it,
+// so that the very first frame already shows the middle rows: the player sees
+// the banner the moment its window maps, and watches it open from there.
+qreal SplashScreen::rowOpacity(int row, qreal progress)
+{
+    const qreal centre = kSize.height() / 2.0;
+    const qreal distance = std::abs(row + 0.5 - centre);
+    const qreal front = std::clamp(progress, 0.0, 1.0) * centre;
+    return std::clamp(1.0 - (distance - front) / kSoftEdge, 0.0, 1.0);
+}
 
 SplashScreen::SplashScreen(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -93,9 +97,8 @@ void SplashScreen::paintEvent(QPaintEvent*)
         painter.drawPixmap(rect(), backdrop_);
     }
 
-    const qreal centre = height() / 2.0;
-    const qreal front = revealProgress() * (centre + kSoftEdge);
-    if (front >= centre + kSoftEdge) {
+    const qreal progress = revealProgress();
+    if (progress >= 1.0) {
         painter.drawPixmap(rect(), banner_);
         if (!revealedPainted_) {
             revealedPainted_ = true;
@@ -104,10 +107,10 @@ void SplashScreen::paintEvent(QPaintEvent*)
         }
         return;
     }
-    // Row by row, blended in by their distance behind the moving front.
+    // Row by row, fading out ahead of the opaque front.
     const qreal ratio = banner_.devicePixelRatio();
     for (int y = 0; y < height(); ++y) {
-        const qreal opacity = rowOpacity(std::abs(y + 0.5 - centre), front);
+        const qreal opacity = rowOpacity(y, progress);
         if (opacity <= 0)
             continue;
         painter.setOpacity(opacity);

@@ -28,6 +28,9 @@ public:
     // frame shows the reveal as it stands when painted, the first one too.
     qreal revealProgress() const;
 
+    // How opaque banner row `row` is painted at reveal progress 0..1.
+    static qreal rowOpacity(int row, qreal progress);
+
 signals:
     // The frame of the whole banner has been painted: from here the banner
     // stands still until it hides, so work on the event loop neither delays

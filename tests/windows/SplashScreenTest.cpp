@@ -20,6 +20,9 @@ private slots:
     void hidesByItselfAndRevealsMeanwhile();
     void tellsWhenWhollyShownBeforeItFinishes();
     void ignoresKeysClicksAndClose();
+    void revealOpensFromTheCentreLine_data();
+    void revealOpensFromTheCentreLine();
+    void revealNeverDimsARowAndStaysSymmetric();
 };
 
 void SplashScreenTest::hidesByItselfAndRevealsMeanwhile()
@@ -79,6 +82,52 @@ void SplashScreenTest::ignoresKeysClicksAndClose()
     QVERIFY(splash.isVisible());
     QCOMPARE(finished.count(), 0);
     QVERIFY(finished.wait(kFinishTimeoutMs));
+}
+
+void SplashScreenTest::revealOpensFromTheCentreLine_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<qreal>("progress");
+    QTest::addColumn<qreal>("lowest");
+    QTest::addColumn<qreal>("highest");
+    // The first frame already shows the middle rows; the edges come last.
+    QTest::newRow("row above the centre line, first frame") << 49 << 0.0 << 0.95 << 1.0;
+    QTest::newRow("row below the centre line, first frame") << 50 << 0.0 << 0.95 << 1.0;
+    QTest::newRow("a quarter out, first frame") << 25 << 0.0 << 0.05 << 0.3;
+    QTest::newRow("top row, first frame") << 0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("bottom row, a quarter in") << 99 << 0.25 << 0.0 << 0.0;
+    QTest::newRow("a quarter out, halfway") << 25 << 0.5 << 1.0 << 1.0;
+    QTest::newRow("top row, halfway") << 0 << 0.5 << 0.05 << 0.5;
+    QTest::newRow("top row, done") << 0 << 1.0 << 1.0 << 1.0;
+    QTest::newRow("bottom row, done") << 99 << 1.0 << 1.0 << 1.0;
+}
+
+void SplashScreenTest::revealOpensFromTheCentreLine()
+{
+    QFETCH(int, row);
+    QFETCH(qreal, progress);
+    QFETCH(qreal, lowest);
+    QFETCH(qreal, highest);
+    const qreal opacity = SplashScreen::rowOpacity(row, progress);
+    QVERIFY2(opacity >= lowest && opacity <= highest, QByteArray::number(opacity));
+}
+
+void SplashScreenTest::revealNeverDimsARowAndStaysSymmetric()
+{
+    // Frame by frame at 60 Hz: a row that flickered darker, or a top half
+    // running ahead of the bottom, would show.
+    constexpr int kRows = 100;
+    constexpr int kFrames = 60;
+    for (int row = 0; row < kRows; ++row) {
+        qreal before = 0;
+        for (int frame = 0; frame <= kFrames; ++frame) {
+            const qreal progress = static_cast<qreal>(frame) / kFrames;
+            const qreal opacity = SplashScreen::rowOpacity(row, progress);
+            QVERIFY2(opacity >= before, qPrintable(QStringLiteral("row %1, frame %2").arg(row).arg(frame)));
+            QCOMPARE(opacity, SplashScreen::rowOpacity(kRows - 1 - row, progress));
+            before = opacity;
+        }
+    }
 }
 
 QTEST_MAIN(SplashScreenTest)
