@@ -1,5 +1,7 @@
 #include "assets/Artwork.h"
 
+#include "assets/AppIconEngine.h"
+
 #include <QFile>
 
 namespace ostrel::assets {
@@ -42,10 +44,7 @@ QPixmap pixmap(const QString& resourcePath, qreal devicePixelRatio)
 
 QIcon appIcon()
 {
-    QIcon icon;
-    for (const int size : appIconSizes())
-        icon.addFile(appIconPath(size), QSize(size, size));
-    return icon;
+    return QIcon(new AppIconEngine);
 }
 
 } // namespace ostrel::assets

@@ -26,7 +26,7 @@ QString appIconPath(int size);
 // paints at the picture's logical size. Null if the resource does not exist.
 QPixmap pixmap(const QString& resourcePath, qreal devicePixelRatio);
 
-// The window and application icon with every bulb size.
+// The window and application icon with every bulb size, each decoded only when drawn.
 QIcon appIcon();
 
 } // namespace ostrel::assets

@@ -168,6 +168,9 @@ void MainWindow::startGame(const Difficulty& difficulty)
 {
     game_->configure(difficulty);
     narration_.setShowInterval(difficulty.showInterval);
+    // Decoded here, a second before the first tile lights, so that no
+    // decoding ever delays a lit face on screen.
+    board_->prepareLitFaces();
     game_->startGame();
 }
 

@@ -67,6 +67,8 @@ private slots:
     void pixmapMatchesScreenDensity_data();
     void pixmapMatchesScreenDensity();
     void appIconOffersEveryBulbSize();
+    void appIconFitsSizesBetweenItsOwn_data();
+    void appIconFitsSizesBetweenItsOwn();
     void scalableIconIsSquareSvg();
 
 private:
@@ -248,6 +250,27 @@ void ArtworkResourcesTest::appIconOffersEveryBulbSize()
     QCOMPARE(sizes, expected);
     for (const QSize size : expected)
         QCOMPARE(icon.pixmap(size, 1.0).size(), size);
+}
+
+void ArtworkResourcesTest::appIconFitsSizesBetweenItsOwn_data()
+{
+    QTest::addColumn<QSize>("asked");
+    QTest::addColumn<QSize>("drawn");
+    QTest::newRow("between two sizes: the larger, scaled down") << QSize(40, 40) << QSize(40, 40);
+    QTest::newRow("wide: fitted, square") << QSize(64, 32) << QSize(32, 32);
+    QTest::newRow("beyond the largest: never scaled up") << QSize(512, 512) << QSize(256, 256);
+}
+
+void ArtworkResourcesTest::appIconFitsSizesBetweenItsOwn()
+{
+    QFETCH(QSize, asked);
+    QFETCH(QSize, drawn);
+    const QIcon icon = appIcon();
+    QCOMPARE(icon.actualSize(asked), drawn);
+    const QPixmap picture = icon.pixmap(asked, 1.0);
+    QCOMPARE(picture.size(), drawn);
+    // A bulb, not an empty square: its middle is drawn.
+    QVERIFY(picture.toImage().pixelColor(drawn.width() / 2, drawn.height() / 2).alpha() > 0);
 }
 
 void ArtworkResourcesTest::scalableIconIsSquareSvg()

@@ -61,6 +61,12 @@ void BoardPanel::draw(const BoardLook& board)
         lit->setLit(true);
 }
 
+void BoardPanel::prepareLitFaces()
+{
+    for (TileButton* tile : tiles_)
+        tile->prepareLitFace();
+}
+
 void BoardPanel::announce(Phase phase)
 {
     // Lit reads as checked and in the tile's description.

@@ -21,6 +21,8 @@ public:
 
     // Draws the tiles as the game has them now.
     void draw(const BoardLook& board);
+    // Readies every tile's lit face; called before a game, never during a show.
+    void prepareLitFaces();
     // Tells assistive technology what changed since the last call: the
     // tiles that lit or went dark, then where the game stands, through the
     // board's accessible description. Nothing on screen changes.

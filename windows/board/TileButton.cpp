@@ -50,16 +50,24 @@ void TileButton::setLook(TileLook look)
     update();
 }
 
-// Faces are loaded at the resolution of the screen the tile is on, and
-// again whenever it moves to a screen of another scale.
-void TileButton::loadFaces()
+void TileButton::prepareLitFace()
+{
+    face(true);
+}
+
+// Faces are decoded when first needed, at the resolution of the screen the
+// tile is on, and again whenever it moves to a screen of another scale.
+const QPixmap& TileButton::face(bool lit)
 {
     const qreal ratio = devicePixelRatioF();
-    if (ratio == facesRatio_)
-        return;
-    faces_[0] = assets::pixmap(assets::tileFacePath(number_, false), ratio);
-    faces_[1] = assets::pixmap(assets::tileFacePath(number_, true), ratio);
-    facesRatio_ = ratio;
+    if (ratio != facesRatio_) {
+        faces_ = {};
+        facesRatio_ = ratio;
+    }
+    QPixmap& picture = faces_[lit ? 1 : 0];
+    if (picture.isNull())
+        picture = assets::pixmap(assets::tileFacePath(number_, lit), ratio);
+    return picture;
 }
 
 // The skin's tile looks are gradients and anti-aliased rings, up to a
@@ -91,12 +99,11 @@ QPixmap TileButton::background() const
 
 void TileButton::paintEvent(QPaintEvent*)
 {
-    loadFaces();
+    const QPixmap& picture = face(lit_);
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(0, 0, background());
 
-    const QPixmap& picture = faces_[lit_ ? 1 : 0];
     const QSizeF size = picture.deviceIndependentSize();
     QPointF topLeft((width() - size.width()) / 2, (height() - size.height()) / 2);
     if (isDown())

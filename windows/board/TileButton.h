@@ -26,6 +26,10 @@ public:
     // The lit face or the one at rest, painted at once.
     void setLit(bool lit);
     void setLook(TileLook look);
+    // Decodes the lit face ahead of a game, so that lighting the tile is
+    // only a paint. A window at rest shows the unlit faces alone and holds
+    // no more.
+    void prepareLitFace();
 
     QSize sizeHint() const override;
 
@@ -33,7 +37,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void loadFaces();
+    const QPixmap& face(bool lit);
     QPixmap background() const;
 
     int number_;
