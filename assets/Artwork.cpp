@@ -3,6 +3,7 @@
 #include "assets/AppIconEngine.h"
 
 #include <QFile>
+#include <QImage>
 
 namespace ostrel::assets {
 
@@ -14,6 +15,31 @@ QString doubleResolutionPath(const QString& path)
     if (dot < 0)
         return path + QLatin1String("@2x");
     return path.left(dot) + QLatin1String("@2x") + path.mid(dot);
+}
+
+// 2 where the screen is denser than 1 and the picture has a @2x twin, else 1.
+qreal fileRatio(const QString& resourcePath, qreal devicePixelRatio)
+{
+    return devicePixelRatio > 1.0 && QFile::exists(doubleResolutionPath(resourcePath)) ? 2.0 : 1.0;
+}
+
+// The smallest rectangle holding every pixel that is not wholly transparent.
+QRect opaqueBounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int left = 0;
+        while (left < image.width() && qAlpha(line[left]) == 0)
+            ++left;
+        if (left == image.width())
+            continue;
+        int right = image.width() - 1;
+        while (qAlpha(line[right]) == 0)
+            --right;
+        bounds |= QRect(left, y, right - left + 1, 1);
+    }
+    return bounds;
 }
 
 } // namespace
@@ -29,17 +55,23 @@ QString appIconPath(int size) { return QStringLiteral(":/icons/ostrel2-%1.png").
 
 QPixmap pixmap(const QString& resourcePath, qreal devicePixelRatio)
 {
-    if (devicePixelRatio > 1.0) {
-        const QString sharper = doubleResolutionPath(resourcePath);
-        if (QFile::exists(sharper)) {
-            QPixmap picture(sharper);
-            picture.setDevicePixelRatio(2.0);
-            return picture;
-        }
-    }
-    QPixmap picture(resourcePath);
-    picture.setDevicePixelRatio(1.0);
+    const qreal ratio = fileRatio(resourcePath, devicePixelRatio);
+    QPixmap picture(ratio > 1.0 ? doubleResolutionPath(resourcePath) : resourcePath);
+    picture.setDevicePixelRatio(ratio);
     return picture;
+}
+
+TrimmedPicture trimmedPixmap(const QString& resourcePath, qreal devicePixelRatio)
+{
+    // Decoded straight into an image and converted in place, so that no
+    // second whole copy is made on the way.
+    const qreal ratio = fileRatio(resourcePath, devicePixelRatio);
+    QImage whole(ratio > 1.0 ? doubleResolutionPath(resourcePath) : resourcePath);
+    whole.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const QRect bounds = opaqueBounds(whole);
+    QPixmap part = QPixmap::fromImage(whole.copy(bounds));
+    part.setDevicePixelRatio(ratio);
+    return {part, QPointF(bounds.topLeft()) / ratio, QSizeF(whole.size()) / ratio};
 }
 
 QIcon appIcon()

@@ -26,6 +26,18 @@ QString appIconPath(int size);
 // paints at the picture's logical size. Null if the resource does not exist.
 QPixmap pixmap(const QString& resourcePath, qreal devicePixelRatio);
 
+// A picture cut to its part that is not wholly transparent, with where that
+// part sat in the whole, both in logical pixels. Drawn at its offset, it
+// paints exactly what the whole would, in less memory.
+struct TrimmedPicture {
+    QPixmap pixmap;
+    QPointF offset;
+    QSizeF fullSize;
+};
+
+// pixmap(resourcePath, devicePixelRatio), trimmed.
+TrimmedPicture trimmedPixmap(const QString& resourcePath, qreal devicePixelRatio);
+
 // The window and application icon with every bulb size, each decoded only when drawn.
 QIcon appIcon();
 

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -64,6 +65,8 @@ private slots:
     void onlyLitFaceSitsInDarkRingWithLightBand();
     void orbShowsItsTileColour_data();
     void orbShowsItsTileColour();
+    void trimmedFacePaintsAsTheWhole_data() { tileScaleRows(); }
+    void trimmedFacePaintsAsTheWhole();
     void pixmapMatchesScreenDensity_data();
     void pixmapMatchesScreenDensity();
     void appIconOffersEveryBulbSize();
@@ -238,6 +241,39 @@ void ArtworkResourcesTest::pixmapMatchesScreenDensity()
     const QPixmap picture = pixmap(path, screenRatio);
     QCOMPARE(picture.size(), pixels);
     QCOMPARE(picture.devicePixelRatio(), pixmapRatio);
+}
+
+namespace {
+
+// The picture painted as a tile paints it, over a backdrop that shows any
+// pixel out of place.
+QImage paintedOnBackdrop(const QPixmap& picture, QPointF at, QSizeF area, qreal ratio)
+{
+    QImage canvas((area * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(QColor(40, 90, 160));
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(at, picture);
+    return canvas;
+}
+
+} // namespace
+
+void ArtworkResourcesTest::trimmedFacePaintsAsTheWhole()
+{
+    QFETCH(int, tile);
+    QFETCH(qreal, scale);
+    for (const bool lit : {false, true}) {
+        const QPixmap whole = pixmap(tileFacePath(tile, lit), scale);
+        const TrimmedPicture trimmed = trimmedPixmap(tileFacePath(tile, lit), scale);
+        QCOMPARE(trimmed.fullSize, whole.deviceIndependentSize());
+        QCOMPARE(trimmed.pixmap.devicePixelRatio(), whole.devicePixelRatio());
+        QVERIFY(trimmed.pixmap.width() < whole.width() && trimmed.pixmap.height() < whole.height());
+        const QSizeF area = whole.deviceIndependentSize();
+        QCOMPARE(paintedOnBackdrop(trimmed.pixmap, trimmed.offset, area, scale),
+                 paintedOnBackdrop(whole, {}, area, scale));
+    }
 }
 
 void ArtworkResourcesTest::appIconOffersEveryBulbSize()

@@ -1,6 +1,5 @@
 #include "windows/board/TileButton.h"
 
-#include "assets/Artwork.h"
 #include "windows/skin/BoardPainters.h"
 #include "windows/skin/SkinState.h"
 
@@ -57,16 +56,16 @@ void TileButton::prepareLitFace()
 
 // Faces are decoded when first needed, at the resolution of the screen the
 // tile is on, and again whenever it moves to a screen of another scale.
-const QPixmap& TileButton::face(bool lit)
+const assets::TrimmedPicture& TileButton::face(bool lit)
 {
     const qreal ratio = devicePixelRatioF();
     if (ratio != facesRatio_) {
         faces_ = {};
         facesRatio_ = ratio;
     }
-    QPixmap& picture = faces_[lit ? 1 : 0];
-    if (picture.isNull())
-        picture = assets::pixmap(assets::tileFacePath(number_, lit), ratio);
+    assets::TrimmedPicture& picture = faces_[lit ? 1 : 0];
+    if (picture.pixmap.isNull())
+        picture = assets::trimmedPixmap(assets::tileFacePath(number_, lit), ratio);
     return picture;
 }
 
@@ -99,18 +98,18 @@ QPixmap TileButton::background() const
 
 void TileButton::paintEvent(QPaintEvent*)
 {
-    const QPixmap& picture = face(lit_);
+    const assets::TrimmedPicture& picture = face(lit_);
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(0, 0, background());
 
-    const QSizeF size = picture.deviceIndependentSize();
-    QPointF topLeft((width() - size.width()) / 2, (height() - size.height()) / 2);
+    const QSizeF size = picture.fullSize;
+    QPointF topLeft = QPointF((width() - size.width()) / 2, (height() - size.height()) / 2) + picture.offset;
     if (isDown())
         topLeft += QPointF(1, 1);
     if (!isEnabled())
         painter.setOpacity(0.45);
-    painter.drawPixmap(topLeft, picture);
+    painter.drawPixmap(topLeft, picture.pixmap);
 }
 
 } // namespace ostrel

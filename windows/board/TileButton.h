@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/Artwork.h"
 #include "game/BoardLook.h"
 
 #include <QAbstractButton>
@@ -37,13 +38,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const QPixmap& face(bool lit);
+    const assets::TrimmedPicture& face(bool lit);
     QPixmap background() const;
 
     int number_;
     bool lit_ = false;
     TileLook look_ = TileLook::Passive;
-    std::array<QPixmap, 2> faces_;
+    std::array<assets::TrimmedPicture, 2> faces_; // trimmed: half of an unlit face is clear
     qreal facesRatio_ = 0;
 };
 
