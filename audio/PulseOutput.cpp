@@ -397,7 +397,8 @@ void PulseOutput::onContextState(pa_context* context, void* self)
 void PulseOutput::onStreamState(pa_stream* stream, void* self)
 {
     auto* output = static_cast<PulseOutput*>(self);
-    switch (output->pulse_->stream_get_state(stream)) {
+    const PulseLibrary& pulse = *output->pulse_;
+    switch (pulse.stream_get_state(stream)) {
     case PA_STREAM_READY:
         output->cancelConnectTimeout();
         output->everReady_ = true;
@@ -405,7 +406,7 @@ void PulseOutput::onStreamState(pa_stream* stream, void* self)
         break;
     case PA_STREAM_FAILED:
     case PA_STREAM_TERMINATED:
-        output->failLater(output->pulse_->strerror(output->pulse_->context_errno(output->pulse_->stream_get_context(stream))), false);
+        output->failLater(pulse.strerror(pulse.context_errno(pulse.stream_get_context(stream))), false);
         break;
     default:
         break;
