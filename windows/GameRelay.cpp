@@ -19,6 +19,8 @@ void GameRelay::phaseChanged(Phase phase, int tile, const BoardLook& board)
     board_.draw(board);
     sound_.phaseChanged(phase, tile);
     board_.announce(phase);
+    if (phase == Phase::Pause)
+        speech_.announcer.dropWaiting(); // a new show
     if (const QString text = speech_.narration.onPhase(phase, tile); !text.isEmpty())
         speech_.announcer.announce(text);
 }

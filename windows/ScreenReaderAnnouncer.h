@@ -27,6 +27,10 @@ public:
 
     // Also a text said before: every call is heard once.
     void announce(const QString& text);
+    // Drops what still waits, which a new part of the game has made stale
+    // (a player back from another program hears the show that is on, not
+    // every one missed).
+    void dropWaiting() { waiting_.clear(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,6 @@
 // The announcer as a screen reader sees it: a notification that becomes
 // showing with the text as its name, each time, with nothing on screen;
-// texts wait while another window is active.
+// texts wait while another window is active, unless dropped.
 
 #include "windows/Accessibility.h"
 #include "windows/ScreenReaderAnnouncer.h"
@@ -39,6 +39,7 @@ private slots:
     void cleanup();
 
     void eachTextShowsTheNotificationAfresh();
+    void textsWaitWhileAnotherWindowIsActive_data();
     void textsWaitWhileAnotherWindowIsActive();
 
 private:
@@ -76,24 +77,37 @@ void ScreenReaderAnnouncerTest::eachTextShowsTheNotificationAfresh()
     QCOMPARE(announcer_->size(), QSize(0, 0));
 }
 
+void ScreenReaderAnnouncerTest::textsWaitWhileAnotherWindowIsActive_data()
+{
+    QTest::addColumn<bool>("dropped");
+    QTest::addColumn<QStringList>("said");
+    // In order, and a text given once the window is back comes after them.
+    QTest::newRow("kept") << false << QStringList{"Синий", "Смотрите", "Зелёный"};
+    QTest::newRow("dropped before the last") << true << QStringList{"Смотрите", "Зелёный"};
+}
+
 void ScreenReaderAnnouncerTest::textsWaitWhileAnotherWindowIsActive()
 {
+    QFETCH(bool, dropped);
+    QFETCH(QStringList, said);
+
     QWidget dialog;
     dialog.show();
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    announcer_->announce(QStringLiteral("Смотрите"));
     announcer_->announce(QStringLiteral("Синий"));
+    if (dropped)
+        announcer_->dropWaiting();
+    announcer_->announce(QStringLiteral("Смотрите"));
     QCoreApplication::processEvents();
     QCOMPARE(shown, QStringList{});
 
     dialog.hide();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    // In order, and a text given now comes after them.
-    QTRY_COMPARE(shown, (QStringList{"Смотрите", "Синий"}));
+    QTRY_COMPARE(shown, said.mid(0, said.size() - 1));
     announcer_->announce(QStringLiteral("Зелёный"));
-    QCOMPARE(shown, (QStringList{"Смотрите", "Синий", "Зелёный"}));
+    QCOMPARE(shown, said);
 }
 
 QTEST_MAIN(ScreenReaderAnnouncerTest)
