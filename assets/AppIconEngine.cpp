@@ -2,7 +2,6 @@
 
 #include "assets/Artwork.h"
 
-#include <QIcon>
 #include <QPainter>
 
 #include <algorithm>
@@ -24,23 +23,25 @@ int sourceSize(const QSize& size)
     return sizes.back();
 }
 
-// The picture of one drawn size as a plain icon, which fits it to the size
-// asked and derives the disabled and selected looks as every other icon has them.
-QIcon drawnIcon(const QSize& size)
-{
-    return QIcon(QPixmap(appIconPath(sourceSize(size))));
-}
-
 } // namespace
 
 void AppIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state)
 {
-    drawnIcon(rect.size()).paint(painter, rect, Qt::AlignCenter, mode, state);
+    const QPixmap picture = pixmap(rect.size(), mode, state);
+    QRect area(QPoint(), picture.size());
+    area.moveCenter(rect.center());
+    painter->drawPixmap(area, picture);
 }
 
-QPixmap AppIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state)
+// Every mode gets the bulb as it is: the icon marks windows, which are
+// never drawn disabled or selected. Not passed through a plain icon for
+// those looks, as that would keep each fresh picture in the pixmap cache.
+QPixmap AppIconEngine::pixmap(const QSize& size, QIcon::Mode, QIcon::State)
 {
-    return drawnIcon(size).pixmap(size, 1.0, mode, state);
+    const QPixmap picture = decoded(appIconPath(sourceSize(size)));
+    if (picture.width() <= size.width() && picture.height() <= size.height())
+        return picture;
+    return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 QSize AppIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State)

@@ -44,6 +44,14 @@ QRect opaqueBounds(const QImage& image)
 
 } // namespace
 
+// Through an image rather than QPixmap's own loader, which keeps a copy of
+// every file it loads in the application's pixmap cache: the banner's pixels
+// would outlive the banner, and every size of the icon the one moment it is set.
+QPixmap decoded(const QString& resourcePath)
+{
+    return QPixmap::fromImage(QImage(resourcePath));
+}
+
 QString tileFacePath(int tile, bool lit)
 {
     return QStringLiteral(":/tiles/tile-%1-%2.png").arg(tile).arg(lit ? "lit" : "unlit");
@@ -56,7 +64,7 @@ QString appIconPath(int size) { return QStringLiteral(":/icons/ostrel2-%1.png").
 QPixmap pixmap(const QString& resourcePath, qreal devicePixelRatio)
 {
     const qreal ratio = fileRatio(resourcePath, devicePixelRatio);
-    QPixmap picture(ratio > 1.0 ? doubleResolutionPath(resourcePath) : resourcePath);
+    QPixmap picture = decoded(ratio > 1.0 ? doubleResolutionPath(resourcePath) : resourcePath);
     picture.setDevicePixelRatio(ratio);
     return picture;
 }

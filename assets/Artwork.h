@@ -21,6 +21,9 @@ QList<int> appIconSizes();
 // Resource path of the light-bulb icon drawn at `size` pixels, e.g. ":/icons/ostrel2-48.png".
 QString appIconPath(int size);
 
+// The picture at `resourcePath` as it is, decoded anew: nothing keeps a copy.
+QPixmap decoded(const QString& resourcePath);
+
 // The picture at `resourcePath`, taken from its @2x twin on screens denser than 1 where one
 // exists. The pixmap's device pixel ratio is that of the file chosen (1 or 2), so it always
 // paints at the picture's logical size. Null if the resource does not exist.
