@@ -159,9 +159,6 @@ void MainWindow::createDialogs()
 
     newGame_ = new NewGameDialog(this);
     connect(newGame_, &NewGameDialog::startRequested, this, &MainWindow::startGame);
-
-    about_ = new AboutBox(this);
-    help_ = new HelpDialog(this, helpText());
 }
 
 void MainWindow::startGame(const Difficulty& difficulty)
@@ -184,11 +181,18 @@ void MainWindow::openNewGame()
 
 void MainWindow::openAbout()
 {
+    // The About box and the help are built at their first opening rather
+    // than with the window: most runs never open them, and the About box's
+    // text box alone kept half a megabyte resident from the start.
+    if (!about_)
+        about_ = new AboutBox(this);
     about_->open();
 }
 
 void MainWindow::openHelp()
 {
+    if (!help_)
+        help_ = new HelpDialog(this, helpText());
     help_->open();
 }
 
