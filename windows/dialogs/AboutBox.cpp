@@ -43,6 +43,17 @@ constexpr int kLinkRightGap = 1;     // 310 - (184 + 125)
 constexpr int kLinkBottomGap = 23;   // 263 - 240
 constexpr QSize kLinkSize{125, 13};
 
+// The five lines shown four times over, each ending in a line break.
+QString decorativeText()
+{
+    QString text;
+    for (int i = 0; i < kRepeats; ++i) {
+        for (const char* line : kDecorativeLines)
+            text += QLatin1String(line) + QLatin1Char('\n');
+    }
+    return text;
+}
+
 } // namespace
 
 AboutBox::AboutBox(QWidget* parent)
@@ -92,16 +103,6 @@ AboutBox::AboutBox(QWidget* parent, const QUrl& homePage, UrlOpener opener)
 
     placeControls();
     fitCaptions(*this);
-}
-
-QString AboutBox::decorativeText()
-{
-    QString text;
-    for (int i = 0; i < kRepeats; ++i) {
-        for (const char* line : kDecorativeLines)
-            text += QLatin1String(line) + QLatin1Char('\n');
-    }
-    return text;
 }
 
 void AboutBox::placeControls()

@@ -30,9 +30,6 @@ public:
     // an http(s) one to be opened.
     AboutBox(QWidget* parent, const QUrl& homePage, UrlOpener opener);
 
-    // The five lines shown four times over, each ending in a line break.
-    static QString decorativeText();
-
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
