@@ -110,7 +110,7 @@ private slots:
 
         auto host = gameWindow({40, 30});
         auto dialog = create(host.get());
-        QWidget wide(nullptr, WindowFrame::dialogFlags());
+        QDialog wide(nullptr, WindowFrame::dialogFlags());
         wide.setWindowTitle(caption);
         wide.resize(600, 100);
         WindowFrame::addToolFrame(wide);

@@ -73,7 +73,6 @@ AboutBox::AboutBox(QWidget* parent, const QUrl& homePage, UrlOpener opener)
     setMinimumSize(WindowFrame::outerSize(WindowFrame::Kind::Tool, kClientSize));
     resize(minimumSize());
     QWidget* client = WindowFrame::addToolFrame(*this);
-    returnFocusOnClose(*this);
 
     logo_ = new QLabel(client);
     logo_->setAccessibleName(QStringLiteral("Эмблема"));

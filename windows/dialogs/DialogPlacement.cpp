@@ -2,7 +2,6 @@
 
 #include "windows/Compositing.h"
 
-#include <QDialog>
 #include <QScreen>
 #include <QWidget>
 
@@ -30,15 +29,6 @@ void centreOnParent(QWidget& window)
         topLeft.setY(std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() - frame.height() + 1)));
     }
     window.move(topLeft);
-}
-
-void returnFocusOnClose(QDialog& dialog)
-{
-    // finished comes after the dialog has hidden, whichever way it closed.
-    QObject::connect(&dialog, &QDialog::finished, &dialog, [&dialog] {
-        if (QWidget* parent = dialog.parentWidget())
-            parent->window()->activateWindow();
-    });
 }
 
 } // namespace ostrel

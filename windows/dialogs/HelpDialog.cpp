@@ -40,7 +40,6 @@ HelpDialog::HelpDialog(QWidget* parent, const QString& text)
     const QSize client(kClientWidth, kMargin + textHeight + kMargin + kButtonSize.height() + kMargin);
     setFixedSize(WindowFrame::outerSize(WindowFrame::Kind::Tool, client));
     QWidget* area = WindowFrame::addToolFrame(*this);
-    returnFocusOnClose(*this);
     rules->setParent(area);
     rules->setGeometry(kMargin, kMargin, textWidth, textHeight);
 

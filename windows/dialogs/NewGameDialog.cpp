@@ -33,7 +33,6 @@ NewGameDialog::NewGameDialog(QWidget* parent)
     setFont(fonts::tahoma(13));
     setFixedSize(WindowFrame::outerSize(WindowFrame::Kind::Tool, kClientSize));
     QWidget* client = WindowFrame::addToolFrame(*this);
-    returnFocusOnClose(*this);
 
     auto* group = new QGroupBox(QStringLiteral("Уровень сложности"), client);
     group->setGeometry(0, 0, 137, 89);

@@ -30,7 +30,6 @@ ResultDialog::ResultDialog(QWidget* parent, std::chrono::milliseconds lock)
     setFont(fonts::tahoma(13));
     setFixedSize(WindowFrame::outerSize(WindowFrame::Kind::Tool, kClientSize));
     QWidget* client = WindowFrame::addToolFrame(*this);
-    returnFocusOnClose(*this);
 
     // A QLabel paints the picture over the dialog's background, alpha and all.
     picture_ = new QLabel(client);

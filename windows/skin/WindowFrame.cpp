@@ -6,6 +6,7 @@
 #include "windows/skin/SkinState.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -91,12 +92,17 @@ WindowFrame::WindowFrame(Kind kind, QWidget* client, QWidget& window)
     setMouseTracking(true); // for the resize cursors along the edges
 }
 
-QWidget* WindowFrame::addToolFrame(QWidget& dialog)
+QWidget* WindowFrame::addToolFrame(QDialog& dialog)
 {
     auto* client = new QWidget;
     auto* frame = new WindowFrame(Kind::Tool, client, dialog);
     dialog.setContentsMargins(margins(Kind::Tool));
     frame->setGeometry(dialog.rect());
+    // finished comes after the dialog has hidden, whichever way it closed.
+    connect(&dialog, &QDialog::finished, &dialog, [&dialog] {
+        if (QWidget* parent = dialog.parentWidget())
+            parent->window()->activateWindow();
+    });
     return client;
 }
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QAbstractButton;
+class QDialog;
 
 namespace ostrel {
 
@@ -36,7 +37,11 @@ public:
     // Puts the tool frame around a new, empty client of `dialog` and returns
     // the client, where the dialog's controls go. The dialog's contents
     // margins become the frame's, so its contentsRect() is the client's place.
-    static QWidget* addToolFrame(QWidget& dialog);
+    // Every closing of the dialog activates the window it was opened over
+    // again, so that its keys and shortcuts work at once: not every window
+    // manager hands the focus back when a dialog goes (weston's for X clients
+    // does not), and Qt is then left with no active window at all.
+    static QWidget* addToolFrame(QDialog& dialog);
     static constexpr int kBorder = 4; // left, right and bottom edge
     // The caption strip, its top edge included.
     static constexpr int titleBarHeight(Kind kind) { return kind == Kind::Main ? 26 : 20; }
