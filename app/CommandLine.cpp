@@ -87,9 +87,9 @@ CommandLine parseCommandLine(int argc, char** argv)
                          + hint).toStdString();
         return result;
     }
-    result.platforms = valueOf(parser, "platform");
-    result.display = valueOf(parser, "display");
-    result.platformPluginPath = valueOf(parser, "platformpluginpath");
+    result.display = {.platforms = valueOf(parser, "platform"),
+                      .display = valueOf(parser, "display"),
+                      .platformPluginPath = valueOf(parser, "platformpluginpath")};
     return result;
 }
 

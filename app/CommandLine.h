@@ -1,6 +1,7 @@
 #pragma once
 
-#include <optional>
+#include "app/DisplayCheck.h"
+
 #include <string>
 
 namespace ostrel {
@@ -13,10 +14,8 @@ struct CommandLine {
     enum class Action { Run, PrintHelp, PrintVersion, Fail };
 
     Action action = Action::Run;
-    std::string output;                      // the help, the version line, or the error and the hint
-    std::optional<std::string> platforms;    // -platform, which overrides QT_QPA_PLATFORM
-    std::optional<std::string> display;      // -display, which overrides DISPLAY
-    std::optional<std::string> platformPluginPath;
+    std::string output;     // the help, the version line, or the error and the hint
+    DisplayRequest display; // -platform, -display and -platformpluginpath
 };
 
 CommandLine parseCommandLine(int argc, char** argv);

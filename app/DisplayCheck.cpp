@@ -127,8 +127,11 @@ DisplayChoice chooseDisplay(const DisplayRequest& request)
         } else if (plugin.starts_with("wayland")) {
             reachable = waylandReachable(where);
         }
-        if (reachable)
-            return {.problem = std::nullopt, .platform = platform == platforms.front() ? "" : platform};
+        if (reachable) {
+            if (platform != platforms.front())
+                return {.problem = std::nullopt, .platform = platform};
+            return {.problem = std::nullopt, .platform = request.platforms.value_or("")};
+        }
         if (!failures.empty())
             failures += ", ";
         failures += where;

@@ -18,7 +18,9 @@ struct DisplayRequest {
 // fails before one works.
 struct DisplayChoice {
     std::optional<std::string> problem; // why no window can be opened, if so
-    std::string platform;               // a platform to pin because Qt's first pick would fail
+    // What QT_QPA_PLATFORM is to say: the command line's list, or the
+    // platform to pin because Qt's first pick would fail; empty leaves it be.
+    std::string platform;
 };
 
 DisplayChoice chooseDisplay(const DisplayRequest& request = {});

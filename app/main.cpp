@@ -47,17 +47,13 @@ int main(int argc, char* argv[])
         break;
     }
 
-    const ostrel::DisplayChoice display = ostrel::chooseDisplay(
-        {.platforms = commandLine.platforms, .display = commandLine.display,
-         .platformPluginPath = commandLine.platformPluginPath});
+    const ostrel::DisplayChoice display = ostrel::chooseDisplay(commandLine.display);
     if (display.problem) {
         std::fprintf(stderr, "ostrel2: %s\n", display.problem->c_str());
         return 2;
     }
     if (!display.platform.empty())
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(display.platform));
-    else if (commandLine.platforms)
-        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*commandLine.platforms));
 
     std::vector<char*> qtArguments = withoutPlatformOption(argc, argv);
     int qtArgc = static_cast<int>(qtArguments.size()) - 1;
