@@ -1,7 +1,6 @@
 #include "windows/SoundControl.h"
 
 #include "audio/SoundCues.h"
-#include "windows/SoundSetting.h"
 
 #include <QAction>
 
@@ -16,7 +15,7 @@ SoundControl::SoundControl(audio::SoundCues& cues, QObject* parent)
     toggle_->setCheckable(true);
     toggle_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     toggle_->setShortcutContext(Qt::WindowShortcut);
-    const bool enabled = loadSoundEnabled();
+    const bool enabled = setting_.load();
     toggle_->setChecked(enabled);
     cues_.setMuted(!enabled);
     connect(toggle_, &QAction::toggled, this, &SoundControl::setEnabled);
@@ -25,7 +24,7 @@ SoundControl::SoundControl(audio::SoundCues& cues, QObject* parent)
 void SoundControl::setEnabled(bool enabled)
 {
     cues_.setMuted(!enabled);
-    if (!saveSoundEnabled(enabled) && !saveFailed_) {
+    if (!setting_.save(enabled) && !saveFailed_) {
         // The choice still holds for this run.
         saveFailed_ = true;
         std::fprintf(stderr, "ostrel2: the sound setting cannot be saved in the configuration folder\n");

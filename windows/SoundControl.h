@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/SoundSetting.h"
+
 #include <QObject>
 
 class QAction;
@@ -25,6 +27,7 @@ private:
     void setEnabled(bool enabled);
 
     audio::SoundCues& cues_;
+    SoundSetting setting_;
     QAction* toggle_ = nullptr;
     bool saveFailed_ = false;
 };

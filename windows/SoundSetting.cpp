@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <cstdio>
+#include <utility>
 
 namespace ostrel {
 
@@ -21,18 +21,6 @@ QString settingsPath()
            QStringLiteral("/ostrel2/ostrel2.conf");
 }
 
-// Whether the file holds lines the parser cannot read, asked of a copy at a
-// path of its own: Qt keeps every file it has parsed in a cache for the
-// process and, while the file is unchanged on disk, gives later readers its
-// settings without its error: the file the game read at start would seem whole.
-bool hasUnreadableLines(const QString& path)
-{
-    const QTemporaryDir dir;
-    const QString copy = dir.path() + QStringLiteral("/ostrel2.conf");
-    return dir.isValid() && QFile::copy(path, copy) &&
-           QSettings(copy, QSettings::IniFormat).status() == QSettings::FormatError;
-}
-
 // A file with lines the parser cannot read still yields every line it could;
 // rewriting it would drop the others, so they are kept in a copy beside it.
 void keepUnreadableCopy(const QString& path)
@@ -46,22 +34,23 @@ void keepUnreadableCopy(const QString& path)
 
 } // namespace
 
-bool loadSoundEnabled()
+bool SoundSetting::load()
 {
     const QSettings settings(settingsPath(), QSettings::IniFormat);
     // A FormatError still leaves every setting read before and after the bad line.
     if (settings.status() == QSettings::AccessError)
         return true;
+    unreadableLines_ = settings.status() == QSettings::FormatError;
     // Only a plain "false" turns sound off: anything else is not a choice the game wrote.
     return settings.value(kKey).toString() != QLatin1String("false");
 }
 
-bool saveSoundEnabled(bool enabled)
+bool SoundSetting::save(bool enabled)
 {
     const QString path = settingsPath();
-    if (hasUnreadableLines(path))
-        keepUnreadableCopy(path);
     QSettings settings(path, QSettings::IniFormat);
+    if (std::exchange(unreadableLines_, false) || settings.status() == QSettings::FormatError)
+        keepUnreadableCopy(path);
     settings.setValue(kKey, enabled);
     settings.sync();
     // A file that could not be fully read keeps its FormatError, yet sync() has rewritten it.

@@ -93,7 +93,7 @@ void SoundControlTest::choiceIsRememberedForTheNextRun()
     makeControl()->toggleAction()->setChecked(false);
     // What the next run will read, straight from the disk.
     QVERIFY(savedText().contains("enabled=false"));
-    QVERIFY(!ostrel::loadSoundEnabled());
+    QVERIFY(!ostrel::SoundSetting().load());
 
     const auto next = makeControl();
     QVERIFY(!next->toggleAction()->isChecked());

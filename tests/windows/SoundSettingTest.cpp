@@ -61,39 +61,45 @@ void SoundSettingTest::readsWhatTheFileSays()
     QFETCH(QByteArray, text);
     QFETCH(bool, enabled);
     writeSettings(text);
-    QCOMPARE(ostrel::loadSoundEnabled(), enabled);
+    QCOMPARE(ostrel::SoundSetting().load(), enabled);
     QCOMPARE(read(settingsFile()), text); // reading never rewrites
 }
 
 void SoundSettingTest::savingKeepsWhatCouldBeRead_data()
 {
     QTest::addColumn<bool>("readFirst");
-    QTest::newRow("saved unread") << false;
+    QTest::addColumn<int>("saves");
+    QTest::newRow("saved unread") << false << 1;
     // As the game does: read at start, saved at the first change.
-    QTest::newRow("read, then saved") << true;
+    QTest::newRow("read, then saved") << true << 1;
+    // The second save finds the file whole and leaves the copy of the damaged one be.
+    QTest::newRow("read, then saved twice") << true << 2;
 }
 
 void SoundSettingTest::savingKeepsWhatCouldBeRead()
 {
     QFETCH(bool, readFirst);
+    QFETCH(int, saves);
     const QByteArray text("[sound]\nenabled=false\n[broken\n[window]\nx=10\n");
     writeSettings(text);
+    ostrel::SoundSetting setting;
     if (readFirst)
-        QVERIFY(!ostrel::loadSoundEnabled());
-    QVERIFY(ostrel::saveSoundEnabled(true));
+        QVERIFY(!setting.load());
+    for (int save = 1; save <= saves; ++save)
+        QVERIFY(setting.save(save == saves));
     const QByteArray saved = read(settingsFile());
     QVERIFY2(saved.contains("enabled=true"), saved.constData());
     QVERIFY2(saved.contains("[window]\nx=10"), "a setting the game could read survives the rewrite");
     QCOMPARE(read(settingsFile() + ".unreadable"), text);
-    QVERIFY(ostrel::loadSoundEnabled());
+    QVERIFY(ostrel::SoundSetting().load());
 }
 
 void SoundSettingTest::savingAReadableFileLeavesNoCopy()
 {
     writeSettings("[sound]\nenabled=true\n");
-    QVERIFY(ostrel::saveSoundEnabled(false));
+    QVERIFY(ostrel::SoundSetting().save(false));
     QVERIFY(!QFile::exists(settingsFile() + ".unreadable"));
-    QVERIFY(!ostrel::loadSoundEnabled());
+    QVERIFY(!ostrel::SoundSetting().load());
 }
 
 QTEST_MAIN(SoundSettingTest)
