@@ -46,5 +46,8 @@ cat "$package_log"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$test_jobs"
+# The screen reader's games (label orca) are left out here: they last over two
+# minutes of real speech each, and the sanitized game's accessibility paths are
+# taken by e2e.atspi and, in process, by the scenarios.
 OSTREL_PROGRAM_UNDER_TEST="$root/build-sanitize/app/ostrel2" \
-  ctest --test-dir "$root/build" --output-on-failure -j "$test_jobs" -L '^program$' -LE '^soak$'
+  ctest --test-dir "$root/build" --output-on-failure -j "$test_jobs" -L '^program$' -LE '^(soak|orca)$'
