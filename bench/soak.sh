@@ -168,23 +168,24 @@ awk -F, '
     NR == 1 { next }
     NR == 2 { pid = $2 }
     $2 != pid { relaunched = 1; next }
-    { n++; t[n] = $1; rss[n] = $3; fds[n] = $4; threads[n] = $5; anon[n] = $6 }
+    { n++; t[n] = $1; rss[n] = $3; fds[n] = $4; threads[n] = $5; anon[n] = $6; shared[n] = $8 }
     END {
         if (n == 0) { print "soak: no samples"; exit }
         last = t[n]
         for (i = 1; i <= n; i++) {
             if (!at10 && t[i] - t[1] >= 600) at10 = i
             if (!from && t[i] >= last - 1800) from = i
-            if (i == 1 || fds[i] < fmin) fmin = fds[i]
+            if (!from) continue
+            if (i == from || fds[i] < fmin) fmin = fds[i]
             if (fds[i] > fmax) fmax = fds[i]
-            if (i == 1 || threads[i] < tmin) tmin = threads[i]
+            if (i == from || threads[i] < tmin) tmin = threads[i]
             if (threads[i] > tmax) tmax = threads[i]
         }
         printf "samples: %d over %d s%s\n", n, last - t[1], relaunched ? " (then the game was started again)" : ""
         printf "RSS: first %d KiB, last %d KiB\n", rss[1], rss[n]
         if (at10) printf "RSS at %d s: %d KiB\n", t[at10], rss[at10]
-        printf "RSS growth from %d s to %d s: %d KiB (anonymous memory: %d KiB)\n", t[from], last,
-               rss[n] - rss[from], anon[n] - anon[from]
-        printf "fds: %d to %d; threads: %d to %d\n", fmin, fmax, tmin, tmax
+        printf "RSS growth from %d s to %d s: %d KiB (anonymous %d KiB, shared %d KiB)\n", t[from], last,
+               rss[n] - rss[from], anon[n] - anon[from], shared[n] - shared[from]
+        printf "from %d s on, fds: %d to %d; threads: %d to %d\n", t[from], fmin, fmax, tmin, tmax
     }' "$csv"
 exit "$status"
