@@ -50,6 +50,8 @@ if [[ ${OSTREL_SOAK_INSIDE:-} == 1 ]]; then
         ready=$(dirname "$OSTREL_SOAK_EVENTS_FILE")/listening
         /usr/bin/python3 "$root/bench/soak_listener.py" "$ready" "$OSTREL_SOAK_EVENTS_FILE" &
         listener=$!
+        # Also when the session is ended early: the listener is no child of it.
+        trap 'kill -TERM "$listener" 2>/dev/null' EXIT
         for _ in {1..300}; do
             [[ -e $ready ]] && break
             sleep 0.1
