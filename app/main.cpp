@@ -1,14 +1,20 @@
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
 #include "app/StartUp.h"
+#include "app/TeardownDeadline.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
+
+// Far beyond what Qt's teardown takes even in the sanitizer build on a busy
+// machine, and still an end.
+constexpr std::chrono::seconds kTeardownGrace{10};
 
 // argv without -platform and its value: the platform chosen goes to Qt
 // through its variable, which the option would override.
@@ -57,12 +63,18 @@ int main(int argc, char* argv[])
 
     std::vector<char*> qtArguments = withoutPlatformOption(argc, argv);
     int qtArgc = static_cast<int>(qtArguments.size()) - 1;
-    QApplication app(qtArgc, qtArguments.data());
+    auto app = std::make_unique<QApplication>(qtArgc, qtArguments.data());
     // Not a display name: Qt would append that to every window title.
     QApplication::setApplicationName(QStringLiteral("Ostrel 2"));
     QApplication::setDesktopFileName(QStringLiteral(OSTREL_APP_ID));
     QApplication::setApplicationVersion(QStringLiteral(OSTREL_VERSION));
 
-    const ostrel::StartUp startUp;
-    return app.exec();
+    int status = 0;
+    {
+        const ostrel::StartUp startUp;
+        status = app->exec();
+    }
+    const ostrel::TeardownDeadline deadline(status, kTeardownGrace);
+    app.reset();
+    return status;
 }
