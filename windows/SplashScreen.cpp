@@ -2,6 +2,7 @@
 
 #include "assets/Artwork.h"
 #include "windows/Compositing.h"
+#include "windows/RevealCurve.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -9,27 +10,14 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <cmath>
 
 namespace ostrel {
 
 namespace {
 
-constexpr QSize kSize{310, 100};
-constexpr qreal kSoftEdge = 28; // rows over which the front fades from opaque to clear
+constexpr QSize kSize{310, kRevealRows};
 
 } // namespace
-
-// The opaque front leaves the centre line at once, its soft edge ahead of it,
-// so that the very first frame already shows the middle rows: the player sees
-// the banner the moment its window maps, and watches it open from there.
-qreal SplashScreen::rowOpacity(int row, qreal progress)
-{
-    const qreal centre = kSize.height() / 2.0;
-    const qreal distance = std::abs(row + 0.5 - centre);
-    const qreal front = std::clamp(progress, 0.0, 1.0) * centre;
-    return std::clamp(1.0 - (distance - front) / kSoftEdge, 0.0, 1.0);
-}
 
 SplashScreen::SplashScreen(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -71,6 +59,8 @@ void SplashScreen::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
+// Read from the clock, not from the animation's last step, so that a frame
+// shows the reveal as it stands when painted, the first one too.
 qreal SplashScreen::revealProgress() const
 {
     if (!revealClock_.isValid())
@@ -110,7 +100,7 @@ void SplashScreen::paintEvent(QPaintEvent*)
     // Row by row, fading out ahead of the opaque front.
     const qreal ratio = banner_.devicePixelRatio();
     for (int y = 0; y < height(); ++y) {
-        const qreal opacity = rowOpacity(y, progress);
+        const qreal opacity = revealRowOpacity(y, progress);
         if (opacity <= 0)
             continue;
         painter.setOpacity(opacity);

@@ -23,14 +23,6 @@ public:
 
     explicit SplashScreen(QWidget* parent = nullptr);
 
-    // 0 when nothing is uncovered yet, 1 once the banner is fully opaque.
-    // Read from the clock, not from the animation's last step, so that a
-    // frame shows the reveal as it stands when painted, the first one too.
-    qreal revealProgress() const;
-
-    // How opaque banner row `row` is painted at reveal progress 0..1.
-    static qreal rowOpacity(int row, qreal progress);
-
 signals:
     // The frame of the whole banner has been painted: from here the banner
     // stands still until it hides, so work on the event loop neither delays
@@ -45,6 +37,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // 0 when nothing is uncovered yet, 1 once the banner is fully opaque.
+    qreal revealProgress() const;
     void captureBackdrop();
     void finish();
 

@@ -1,15 +1,26 @@
 #include "windows/SplashScreen.h"
 
+#include "windows/RevealCurve.h"
+
 #include <QElapsedTimer>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 using ostrel::SplashScreen;
+using ostrel::revealRowOpacity;
 
 namespace {
 
 // Far beyond the banner's two seconds: a busy machine is slow, not wrong.
 constexpr int kFinishTimeoutMs = 30'000;
+
+QImage rowOf(const QImage& image, int row)
+{
+    return image.copy(0, row, image.width(), 1);
+}
 
 } // namespace
 
@@ -34,15 +45,19 @@ void SplashScreenTest::hidesByItselfAndRevealsMeanwhile()
     SplashScreen splash;
     QCOMPARE(splash.size(), QSize(310, 100));
     QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
-    // Sampled all along rather than at a fixed moment, which a busy machine
-    // may reach before the banner shows or after its reveal.
-    bool underWay = false;
+    // Frames grabbed all along rather than at a fixed moment, which a busy
+    // machine may reach before the banner shows or after its reveal. Once
+    // wholly shown, the frame is the reference a frame under way is held to.
+    QList<QImage> frames;
+    QImage whole;
     QTimer sampler;
     connect(&sampler, &QTimer::timeout, &splash, [&] {
-        const qreal progress = splash.revealProgress();
-        underWay = underWay || (progress > 0.1 && progress < 0.9);
+        if (whole.isNull() && splash.isVisible())
+            frames << splash.grab().toImage();
     });
+    connect(&splash, &SplashScreen::revealed, &splash, [&] { whole = splash.grab().toImage(); });
     sampler.start(20);
+    QSignalSpy revealed(&splash, &SplashScreen::revealed);
     QSignalSpy finished(&splash, &SplashScreen::finished);
     splash.show();
     QVERIFY(finished.wait(kFinishTimeoutMs));
@@ -50,17 +65,27 @@ void SplashScreenTest::hidesByItselfAndRevealsMeanwhile()
     // went through its middle and was complete by the end.
     QVERIFY2(elapsed.elapsed() >= SplashScreen::kLifetimeMs - 1, QByteArray::number(elapsed.elapsed()));
     QVERIFY(!splash.isVisible());
+    QCOMPARE(revealed.count(), 1);
+    QVERIFY(!whole.isNull());
+    // Halfway, a quarter out is already wholly shown while the edge row is not.
+    const bool underWay = std::any_of(frames.cbegin(), frames.cend(), [&](const QImage& frame) {
+        return rowOf(frame, 25) == rowOf(whole, 25) && rowOf(frame, 0) != rowOf(whole, 0);
+    });
     QVERIFY(underWay);
-    QCOMPARE(splash.revealProgress(), 1.0);
     QCOMPARE(finished.count(), 1);
 }
 
 void SplashScreenTest::tellsWhenWhollyShownBeforeItFinishes()
 {
+    // Started before the banner, so the time measured is never short of its
+    // reveal: told before the reveal's second is over, it spoke too early.
+    QElapsedTimer elapsed;
+    elapsed.start();
     SplashScreen splash;
     QStringList heard;
     connect(&splash, &SplashScreen::revealed, this, [&] {
-        heard << (splash.revealProgress() == 1.0 ? QStringLiteral("revealed") : QStringLiteral("revealed early"));
+        const bool early = elapsed.elapsed() < SplashScreen::kRevealMs - 1;
+        heard << (early ? QStringLiteral("revealed early") : QStringLiteral("revealed"));
     });
     connect(&splash, &SplashScreen::finished, this, [&] { heard << QStringLiteral("finished"); });
     QSignalSpy finished(&splash, &SplashScreen::finished);
@@ -108,7 +133,7 @@ void SplashScreenTest::revealOpensFromTheCentreLine()
     QFETCH(qreal, progress);
     QFETCH(qreal, lowest);
     QFETCH(qreal, highest);
-    const qreal opacity = SplashScreen::rowOpacity(row, progress);
+    const qreal opacity = revealRowOpacity(row, progress);
     QVERIFY2(opacity >= lowest && opacity <= highest, QByteArray::number(opacity));
 }
 
@@ -116,15 +141,15 @@ void SplashScreenTest::revealNeverDimsARowAndStaysSymmetric()
 {
     // Frame by frame at 60 Hz: a row that flickered darker, or a top half
     // running ahead of the bottom, would show.
-    constexpr int kRows = 100;
+    constexpr int kRows = ostrel::kRevealRows;
     constexpr int kFrames = 60;
     for (int row = 0; row < kRows; ++row) {
         qreal before = 0;
         for (int frame = 0; frame <= kFrames; ++frame) {
             const qreal progress = static_cast<qreal>(frame) / kFrames;
-            const qreal opacity = SplashScreen::rowOpacity(row, progress);
+            const qreal opacity = revealRowOpacity(row, progress);
             QVERIFY2(opacity >= before, qPrintable(QStringLiteral("row %1, frame %2").arg(row).arg(frame)));
-            QCOMPARE(opacity, SplashScreen::rowOpacity(kRows - 1 - row, progress));
+            QCOMPARE(opacity, revealRowOpacity(kRows - 1 - row, progress));
             before = opacity;
         }
     }
