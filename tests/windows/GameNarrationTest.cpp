@@ -8,6 +8,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,7 @@ class GameNarrationTest : public QObject {
 private slots:
     void saysEachPhase_data();
     void saysEachPhase();
+    void tilesAreNamedAsTheyLightOnlyAtTheEasyLevel_data();
     void tilesAreNamedAsTheyLightOnlyAtTheEasyLevel();
 };
 
@@ -67,18 +69,31 @@ void GameNarrationTest::saysEachPhase()
     QCOMPARE(heard, said);
 }
 
-void GameNarrationTest::tilesAreNamedAsTheyLightOnlyAtTheEasyLevel()
+void GameNarrationTest::tilesAreNamedAsTheyLightOnlyAtTheEasyLevel_data()
 {
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QStringList>("said");
     // The easy level's tiles come every 1.2 s, which a colour's name fits
     // in; the others' every 0.6 s and 0.3 s, which none does.
-    QStringList named;
-    for (const ostrel::Difficulty& difficulty : ostrel::kDifficulties) {
-        ostrel::GameNarration narration;
-        narration.setShowInterval(difficulty.showInterval);
-        if (narration.namesTilesAsTheyLight())
-            named << ostrel::difficultyName(difficulty);
-    }
-    QCOMPARE(named, QStringList{"Лёгкий"});
+    QTest::newRow("easy") << QStringLiteral("Лёгкий") << QStringList{"Смотрите", "Синий", "Фиолетовый", "Ваш ход"};
+    QTest::newRow("medium") << QStringLiteral("Средний") << QStringList{"Смотрите", "", "", "Ваш ход: Синий, Фиолетовый"};
+    QTest::newRow("unreal") << QStringLiteral("Нереальный") << QStringList{"Смотрите", "", "", "Ваш ход: Синий, Фиолетовый"};
+}
+
+void GameNarrationTest::tilesAreNamedAsTheyLightOnlyAtTheEasyLevel()
+{
+    QFETCH(QString, level);
+    QFETCH(QStringList, said);
+
+    const auto difficulty = std::find_if(ostrel::kDifficulties.begin(), ostrel::kDifficulties.end(),
+                                         [&](const ostrel::Difficulty& d) { return ostrel::difficultyName(d) == level; });
+    QVERIFY(difficulty != ostrel::kDifficulties.end());
+    ostrel::GameNarration narration;
+    narration.setShowInterval(difficulty->showInterval);
+    QStringList heard;
+    for (const auto& [phase, tile] : Steps{{Phase::Pause, 0}, {Phase::ShowLit, 1}, {Phase::ShowLit, 6}, {Phase::Input, 0}})
+        heard << narration.onPhase(phase, tile);
+    QCOMPARE(heard, said);
 }
 
 QTEST_APPLESS_MAIN(GameNarrationTest)

@@ -24,7 +24,6 @@ public:
     // For the next game: tiles lit every `showInterval` plus the time they
     // stay lit (two intervals).
     void setShowInterval(Millis showInterval);
-    bool namesTilesAsTheyLight() const { return namesEachTile_; }
 
     // What to say when the game enters `phase` (`tile` as the game reports
     // it), or an empty string for nothing.
