@@ -36,20 +36,9 @@ constexpr std::int64_t kRewriteAhead = 2 * kRequest + framesOf(0.002);
 // after silence starts exactly where the corked stream stands.
 constexpr std::int64_t kQuietBeforeCork = 2 * kQueued;
 
-void reportToStandardError(const std::string& problem)
-{
-    std::fprintf(stderr, "ostrel2: без звука / no sound: %s\n", problem.c_str());
-}
-
 } // namespace
 
-PulseOutput::PulseOutput() : PulseOutput(Hooks{}) {}
-
-PulseOutput::PulseOutput(Hooks hooks) : hooks_(std::move(hooks))
-{
-    if (!hooks_.report)
-        hooks_.report = reportToStandardError;
-}
+PulseOutput::PulseOutput(std::string library) : library_(std::move(library)) {}
 
 PulseOutput::~PulseOutput()
 {
@@ -101,11 +90,11 @@ void PulseOutput::post(Command command)
 bool PulseOutput::startLoop()
 {
     if (!pulse_ && !libraryMissing_) {
-        pulse_ = PulseLibrary::load(hooks_.library);
+        pulse_ = PulseLibrary::load(library_);
         libraryMissing_ = !pulse_;
     }
     if (!pulse_) {
-        setState(State::Failed);
+        state_ = State::Failed;
         return false;
     }
     loop_ = pulse_->threaded_mainloop_new();
@@ -233,7 +222,7 @@ void PulseOutput::connect()
         return;
     }
     pulse_->context_set_state_callback(context_, onContextState, this);
-    setState(State::Connecting);
+    state_ = State::Connecting;
     // Never start a server of the user's own: without one the game is silent.
     if (pulse_->context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
         // The state callback may have dealt with the failure already.
@@ -307,7 +296,7 @@ void PulseOutput::fail(const std::string& problem)
 {
     if (!reported_) {
         reported_ = true;
-        hooks_.report(problem);
+        std::fprintf(stderr, "ostrel2: без звука / no sound: %s\n", problem.c_str());
     }
     failQuietly();
 }
@@ -346,14 +335,7 @@ void PulseOutput::onPendingFailure(pa_mainloop_api* api, pa_defer_event* event, 
 void PulseOutput::failQuietly()
 {
     disconnect();
-    setState(State::Failed);
-}
-
-void PulseOutput::setState(State state)
-{
-    state_ = state;
-    if (hooks_.stateChanged)
-        hooks_.stateChanged(state);
+    state_ = State::Failed;
 }
 
 void PulseOutput::onWrite(pa_stream*, std::size_t bytes, void* self)
@@ -402,7 +384,7 @@ void PulseOutput::onStreamState(pa_stream* stream, void* self)
     case PA_STREAM_READY:
         output->cancelConnectTimeout();
         output->everReady_ = true;
-        output->setState(State::Ready);
+        output->state_ = State::Ready;
         break;
     case PA_STREAM_FAILED:
     case PA_STREAM_TERMINATED:

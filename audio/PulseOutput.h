@@ -5,7 +5,6 @@
 #include "audio/SoundOutput.h"
 
 #include <chrono>
-#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -28,23 +27,14 @@ namespace ostrel::audio {
 // to play, which it asks the server for first.
 class PulseOutput final : public SoundOutput {
 public:
-    enum class State { Idle, Connecting, Ready, Failed };
-    struct Hooks {
-        // Called at most once per output, on the first failure worth a
-        // word: anything but finding no server at all, before any was found.
-        std::function<void(const std::string& problem)> report;
-        // Every change of state, on the output's thread (on the caller's
-        // when the library is missing); for tests.
-        std::function<void(State)> stateChanged;
-        // The client library, loaded at the first cue.
-        std::string library = "libpulse.so.0";
-    };
     static constexpr int kSampleRate = 48000;
     // A server that has not answered by then is given up on until the next cue.
     static constexpr std::chrono::seconds kConnectTimeout{3};
 
-    PulseOutput();
-    explicit PulseOutput(Hooks hooks);
+    // `library` is the client library loaded at the first cue. Problems
+    // worth a word go to standard error, once per output: anything but
+    // finding no server at all, before any was found.
+    explicit PulseOutput(std::string library = "libpulse.so.0");
     ~PulseOutput() override;
     PulseOutput(const PulseOutput&) = delete;
     PulseOutput& operator=(const PulseOutput&) = delete;
@@ -55,6 +45,7 @@ public:
     void silence() override;
 
 private:
+    enum class State { Idle, Connecting, Ready, Failed };
     struct Prepare {};
     struct Release {};
     struct Silence {};
@@ -72,7 +63,6 @@ private:
     void failLater(const std::string& problem, bool quiet);
     void fail(const std::string& problem);
     void failQuietly();
-    void setState(State state);
     void askWhereThePlayIs();
     void rewriteFrom(std::int64_t frame);
     // `seek` frames from where the last write ended, back or on.
@@ -87,7 +77,7 @@ private:
     static void onPosted(pa_mainloop_api*, pa_defer_event*, void* self);
     static void onTiming(pa_stream* stream, int success, void* self);
 
-    Hooks hooks_;
+    std::string library_;
     std::optional<PulseLibrary> pulse_;
     bool libraryMissing_ = false;
 

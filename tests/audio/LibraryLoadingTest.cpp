@@ -1,13 +1,12 @@
 // The client library is loaded only when the first sound is wanted. This
 // program is linked without it, so what is loaded is the output's doing.
 #include "audio/PulseOutput.h"
-#include "tests/e2e/driver/Wait.h"
+#include "support/StandardErrorTee.h"
 
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
 
-#include <atomic>
 #include <cstdlib>
 
 namespace ostrel::audio {
@@ -26,28 +25,21 @@ bool pulseLoaded()
 TEST(LibraryLoading, onlyTheFirstCueLoadsTheLibraryAndAMissingOneLeavesTheGameSilent)
 {
     ::setenv("PULSE_SERVER", "unix:/nonexistent/ostrel-no-server", 1);
-    std::atomic<int> reports = 0;
-    std::atomic<int> failures = 0;
-    const auto hooks = [&](std::string library) {
-        return PulseOutput::Hooks{[&](const std::string&) { ++reports; },
-                                  [&](PulseOutput::State state) { failures += state == PulseOutput::State::Failed; },
-                                  std::move(library)};
-    };
+    testing::StandardErrorTee standardError;
     {
-        PulseOutput missing(hooks("libostrel-no-such-library.so.0"));
+        PulseOutput missing("libostrel-no-such-library.so.0");
         missing.prepare();
         missing.play({Cue::Kind::TileHeld, 1});
-        EXPECT_EQ(failures, 2);
+        missing.release();
     }
-    failures = 0;
-    PulseOutput output(hooks("libpulse.so.0"));
+    EXPECT_EQ(standardError.text(), "") << "a missing library is no server, nothing to tell";
+
+    PulseOutput output;
     output.release();
     output.silence();
     EXPECT_FALSE(pulseLoaded()) << "loaded before any cue";
     output.prepare();
     EXPECT_TRUE(pulseLoaded());
-    EXPECT_TRUE(xdriver::waitUntil([&] { return failures == 1; }, 10s)) << "no server, yet no failure";
-    EXPECT_EQ(reports, 0);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // The output against real servers: a private PulseAudio server, none at
 // all, one that refuses, one that hangs, one that dies or comes late.
 #include "audio/PulseOutput.h"
+#include "support/CountedPulse.h"
 #include "support/MonitorRecorder.h"
 #include "support/PrivateSoundServer.h"
 #include "support/SilentSocket.h"
 #include "support/Sounds.h"
 #include "support/Spectrum.h"
+#include "support/StandardErrorTee.h"
 #include "support/ToneTimeline.h"
 #include "tests/e2e/driver/Wait.h"
 
@@ -16,19 +18,18 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
 
 namespace ostrel::audio {
 namespace {
 
 using namespace std::chrono_literals;
-using State = PulseOutput::State;
+using testing::CountedPulse;
 using testing::MonitorRecorder;
 using testing::PrivateSoundServer;
 using testing::SilentSocket;
+using testing::StandardErrorTee;
 using testing::ToneTimeline;
 using xdriver::waitUntil;
 
@@ -53,60 +54,35 @@ protected:
     PulseOutput& output()
     {
         if (!output_)
-            output_ = std::make_unique<PulseOutput>(PulseOutput::Hooks{
-                [this](const std::string& problem) {
-                    const std::lock_guard lock(mutex_);
-                    reports_.push_back(problem);
-                },
-                [this](State state) {
-                    const std::lock_guard lock(mutex_);
-                    states_.push_back(state);
-                }});
+            output_ = std::make_unique<PulseOutput>(CountedPulse::file());
         return *output_;
     }
 
-    // Waits until the output has entered `state` since the last call.
-    bool reaches(State state, xdriver::Clock::duration timeout = 10s)
+    // Cues sent before the output's stream is ready are dropped.
+    bool streamReady() { return waitUntil([&] { return pulse_.readyStreams() == 1; }, 10s); }
+    bool givenUp(int connections, xdriver::Clock::duration timeout = 10s)
     {
-        return waitUntil(
-            [&] {
-                const std::lock_guard lock(mutex_);
-                const auto seen = std::find(states_.begin() + static_cast<long>(checked_), states_.end(), state);
-                if (seen == states_.end())
-                    return false;
-                checked_ = static_cast<std::size_t>(seen - states_.begin()) + 1;
-                return true;
-            },
-            timeout);
+        return waitUntil([&] { return pulse_.givenUp() == connections; }, timeout);
     }
-    // Each cue tries the server again, and fails; at most the first failure is told.
+    // Each cue tries the server again once the last try was given up; at
+    // most the first failure is told.
     void expectEveryCueFails(std::size_t reports)
     {
         for (int cue = 1; cue <= 3; ++cue) {
             output().play({Cue::Kind::TileHeld, cue});
-            ASSERT_TRUE(reaches(State::Failed)) << "cue " << cue;
+            ASSERT_TRUE(givenUp(cue)) << "cue " << cue;
+            EXPECT_EQ(pulse_.tries(), cue);
         }
         EXPECT_EQ(reportCount(), reports);
     }
-    std::vector<State> statesSoFar()
-    {
-        const std::lock_guard lock(mutex_);
-        return states_;
-    }
-    std::size_t reportCount()
-    {
-        const std::lock_guard lock(mutex_);
-        return reports_.size();
-    }
+    std::size_t reportCount() { return standardError_.count("no sound:"); }
 
     std::filesystem::path folder_;
     std::optional<PrivateSoundServer> server_;
+    CountedPulse pulse_;
 
 private:
-    std::mutex mutex_;
-    std::vector<std::string> reports_;
-    std::vector<State> states_;
-    std::size_t checked_ = 0;
+    StandardErrorTee standardError_;
     std::unique_ptr<PulseOutput> output_;
 };
 
@@ -128,7 +104,7 @@ TEST_F(PulseOutputTest, playsACueAndCorksItsStreamOnceQuiet)
     server_->start();
     MonitorRecorder recorder(server_->address(), PrivateSoundServer::kSink);
     output().prepare();
-    ASSERT_TRUE(reaches(State::Ready));
+    ASSERT_TRUE(streamReady());
     EXPECT_EQ(server_->streamCorked(), std::optional<bool>(true)) << "an idle stream must not run";
 
     output().play({Cue::Kind::TilePress, 1});
@@ -142,7 +118,7 @@ TEST_F(PulseOutputTest, silenceStopsAToneAtTheServer)
     server_->start();
     MonitorRecorder recorder(server_->address(), PrivateSoundServer::kSink);
     output().prepare();
-    ASSERT_TRUE(reaches(State::Ready));
+    ASSERT_TRUE(streamReady());
     // Held: without the silence it would sound for ever.
     output().play({Cue::Kind::TileHeld, 6});
     ASSERT_TRUE(waitUntil([&] { return heard(recorder, tileFrequency(6)); }, 10s));
@@ -186,7 +162,7 @@ TEST_F(PulseOutputTest, freezesAndCutsLeaveExactlyTheMixersSoundWithEachCueInTur
     server_->start();
     MonitorRecorder recorder(server_->address(), PrivateSoundServer::kSink);
     output().prepare();
-    ASSERT_TRUE(reaches(State::Ready));
+    ASSERT_TRUE(streamReady());
     const auto silent = MonitorRecorder::Clock::now();
     ASSERT_TRUE(waitUntil([&] { return recorder.recorded() > recorder.frameAt(silent) + 2400; }, 10s));
 
@@ -250,7 +226,7 @@ TEST_F(PulseOutputTest, hungServerNeverHoldsUpTheCaller)
 {
     SilentSocket hung(server_->socket(), false);
     output().prepare();
-    ASSERT_TRUE(reaches(State::Connecting));
+    ASSERT_TRUE(waitUntil([&] { return hung.connections().size() == 1; }, 10s));
     // Had any call waited on the server, the output would have given up on
     // it (after its connect timeout) before they all returned.
     for (int i = 0; i < 500; ++i) {
@@ -258,9 +234,9 @@ TEST_F(PulseOutputTest, hungServerNeverHoldsUpTheCaller)
         output().release();
         output().silence();
     }
-    const std::vector<State> states = statesSoFar();
-    EXPECT_EQ(std::count(states.begin(), states.end(), State::Failed), 0);
-    EXPECT_TRUE(reaches(State::Failed, PulseOutput::kConnectTimeout + 10s));
+    EXPECT_EQ(pulse_.givenUp(), 0);
+    EXPECT_TRUE(givenUp(1, PulseOutput::kConnectTimeout + 10s));
+    EXPECT_EQ(pulse_.tries(), 1) << "cues while connecting must not try again";
     EXPECT_EQ(reportCount(), 1U);
 }
 
@@ -269,28 +245,30 @@ TEST_F(PulseOutputTest, serverDyingMidGameLeavesTheGameSilentWithOneReport)
     server_->start();
     std::optional<MonitorRecorder> recorder(std::in_place, server_->address(), PrivateSoundServer::kSink);
     output().prepare();
-    ASSERT_TRUE(reaches(State::Ready));
+    ASSERT_TRUE(streamReady());
     output().play({Cue::Kind::TileHeld, 4});
     // Killed while the tone plays, so the output is writing when the server goes.
     ASSERT_TRUE(waitUntil([&] { return heard(*recorder, tileFrequency(4)); }, 10s));
     recorder.reset();
     server_->kill();
-    ASSERT_TRUE(reaches(State::Failed));
+    ASSERT_TRUE(givenUp(1));
+    // The next cue tries again, finds the server gone, and says no more.
     output().play({Cue::Kind::TileHeld, 5});
-    ASSERT_TRUE(reaches(State::Failed));
+    ASSERT_TRUE(givenUp(2));
+    EXPECT_EQ(pulse_.tries(), 2);
     EXPECT_EQ(reportCount(), 1U);
 }
 
 TEST_F(PulseOutputTest, serverAppearingLaterIsPickedUpAtTheNextCue)
 {
     output().play({Cue::Kind::TileHeld, 1});
-    ASSERT_TRUE(reaches(State::Failed));
+    ASSERT_TRUE(givenUp(1));
     EXPECT_EQ(reportCount(), 0U);
 
     server_->start();
     MonitorRecorder recorder(server_->address(), PrivateSoundServer::kSink);
     output().prepare();
-    ASSERT_TRUE(reaches(State::Ready));
+    ASSERT_TRUE(streamReady());
     output().play({Cue::Kind::TilePress, 4});
     EXPECT_TRUE(waitUntil([&] { return heard(recorder, tileFrequency(4)); }, 10s));
     EXPECT_EQ(reportCount(), 0U);
