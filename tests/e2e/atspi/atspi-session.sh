@@ -3,13 +3,15 @@
 # D-Bus session bus and accessibility bus of its own, as a screen reader's
 # desktop would have them.
 #
-#   atspi-session.sh PYTHON CLIENT.py PROGRAM TRANSCRIPT
+#   atspi-session.sh GAME_FOR_CLIENT PYTHON CLIENT.py PROGRAM TRANSCRIPT
+#
+# GAME_FOR_CLIENT (e2e_game_for_client) starts PROGRAM, accessible, when the client asks.
 #
 # The desktop's web browser is replaced by a script that only writes down
 # the addresses it is asked to open, so the client can tell what a link did.
 set -euo pipefail
-(($# == 4)) || { echo "usage: atspi-session.sh PYTHON CLIENT.py PROGRAM TRANSCRIPT" >&2; exit 2; }
-python=$1 client=$2 program=$3 transcript=$4
+(($# == 5)) || { echo "usage: atspi-session.sh GAME_FOR_CLIENT PYTHON CLIENT.py PROGRAM TRANSCRIPT" >&2; exit 2; }
+game_for_client=$1 python=$2 client=$3 program=$4 transcript=$5
 
 for need in dbus-run-session:dbus-daemon /usr/libexec/at-spi-bus-launcher:at-spi2-core; do
     command -v "${need%%:*}" >/dev/null ||
@@ -31,5 +33,6 @@ export OSTREL_OPENED_URLS="$work/opened-urls"
 # Not a desktop Qt knows: it then looks for xdg-open, which is ours.
 export XDG_CURRENT_DESKTOP=none
 unset DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # No stdin in CI; the bus and the client must not wait on one either.
-dbus-run-session -- "$python" "$client" "$program" "$transcript" </dev/null
+dbus-run-session -- "$game_for_client" "$program" "$python" "$client" "$transcript" </dev/null

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Plays the game as a screen reader's user would, through AT-SPI alone.
 
-    play_through_atspi.py PROGRAM TRANSCRIPT
+    e2e_game_for_client PROGRAM play_through_atspi.py TRANSCRIPT
 
-It starts the program with accessibility on, opens a new game from the menu
+It has the program started with accessibility on, opens a new game from the menu
 by the items' actions, learns each round's tiles from the events the tiles
 send as they light, answers them with the tiles' press action, and sees the
 next round begin. After two rounds a wrong tile ends the game; the result's
@@ -17,7 +17,6 @@ of its own (atspi-session.sh); the exit code is 0 only if every check held.
 """
 
 import os
-import subprocess
 import sys
 import time
 import warnings
@@ -26,6 +25,9 @@ import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "program"))
+from game_for_client import Game  # noqa: E402
 
 # Debian 12's bindings flag the action calls as deprecated but have no others.
 warnings.filterwarnings("ignore", category=DeprecationWarning, module=__name__)
@@ -160,14 +162,17 @@ class Note:
 
 
 class Client:
-    def __init__(self, program):
+    def __init__(self):
         self.started = time.monotonic()
         self.events = []
         self.listener = Atspi.EventListener.new(self._record)
         for event_type in EVENT_TYPES:
             self.listener.register(event_type)
-        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.game = subprocess.Popen([program], env=environment, stdin=subprocess.DEVNULL)
+        self.game = Game()
+        try:
+            self.game.start()
+        except RuntimeError as error:
+            raise Failure(str(error))
         self.app = None
         self.result_tree = []
 
@@ -189,8 +194,8 @@ class Client:
             result = predicate()
             if result:
                 return result
-            if self.game.poll() is not None:
-                raise Failure(f"the program ended (exit code {self.game.returncode}) waiting for {what}")
+            if not self.game.running():
+                raise Failure(f"the program ended ({self.game.ended()}) waiting for {what}")
             if time.monotonic() > deadline:
                 raise Failure(f"no {what} within {timeout} s")
             # Wakes at least every 50 ms to look at the clock and the program.
@@ -224,16 +229,6 @@ class Client:
             return None
 
         return self.pump_until(game_frame, START_TIMEOUT, "main window of the program on the accessibility bus")
-
-    def close(self):
-        if self.game.poll() is None:
-            self.game.terminate()
-            try:
-                self.game.wait(10)
-            except subprocess.TimeoutExpired:
-                self.game.kill()
-                self.game.wait()
-
 
 def menu_command(client, name):
     item = find(client.app, lambda a: a.get_role_name() == "menu item" and a.get_name() == name)
@@ -396,8 +391,8 @@ def press_key(keysym):
     Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
 
 
-def play(program, transcript):
-    client = Client(program)
+def play(transcript):
+    client = Client()
     report = []
     try:
         frame = client.connect()
@@ -440,31 +435,27 @@ def play(program, transcript):
         print(f"About link opened {url}", flush=True)
 
         menu_command(client, "Выход")
-        try:
-            code = client.game.wait(STEP_TIMEOUT)
-        except subprocess.TimeoutExpired:
-            raise Failure("the program did not end after Игра → Выход")
-        check(code == 0, f"the program ended with exit code {code}")
+        ended = client.game.ended()
+        check(ended == "exit code 0", f"after Игра → Выход the program: {ended}")
     except Failure:
         # What the client last saw, to tell a slow machine from a fault.
         print("last events:", *(str(e) for e in client.events[-20:]), sep="\n  ", file=sys.stderr)
         raise
     finally:
-        client.close()
         with open(transcript, "w", encoding="utf-8") as out:
             out.write("\n".join(report) + "\n")
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
         return 2
     try:
-        play(sys.argv[1], sys.argv[2])
+        play(sys.argv[1])
     except (Failure, GLib.Error) as error:
         print(f"FAILED: {error}", file=sys.stderr)
         return 1
-    print(f"passed; transcript in {sys.argv[2]}")
+    print(f"passed; transcript in {sys.argv[1]}")
     return 0
 
 

@@ -4,11 +4,13 @@
 # directory of its own, so that its screen reader and speech server share
 # nothing with the user's.
 #
-#   orca-session.sh PLAYER.py PROGRAM SPEAK_TO_LOG TRANSCRIPT [PLAYER-ARG...]
+#   orca-session.sh GAME_FOR_CLIENT PLAYER.py PROGRAM SPEAK_TO_LOG TRANSCRIPT [PLAYER-ARG...]
+#
+# GAME_FOR_CLIENT (e2e_game_for_client) starts PROGRAM when the player asks.
 set -euo pipefail
-(($# >= 4)) || { echo "usage: orca-session.sh PLAYER.py PROGRAM SPEAK_TO_LOG TRANSCRIPT [PLAYER-ARG...]" >&2; exit 2; }
-player=$1 program=$2 speak=$3 transcript=$4
-shift 4
+(($# >= 5)) || { echo "usage: orca-session.sh GAME_FOR_CLIENT PLAYER.py PROGRAM SPEAK_TO_LOG TRANSCRIPT [PLAYER-ARG...]" >&2; exit 2; }
+game_for_client=$1 player=$2 program=$3 speak=$4 transcript=$5
+shift 5
 
 for tool in dbus-run-session /usr/libexec/at-spi-bus-launcher /usr/bin/orca speech-dispatcher espeak-ng xdotool; do
     command -v "$tool" >/dev/null || { echo "orca-session: $tool is not installed" >&2; exit 125; }
@@ -33,4 +35,4 @@ export GSETTINGS_BACKEND=memory OSTREL_ORCA_WORK=$work
 # the game speaks Russian either way.
 export LANG=C.UTF-8 LANGUAGE=
 unset LC_ALL
-dbus-run-session -- /usr/bin/python3 "$player" "$program" "$speak" "$transcript" "$@" </dev/null
+dbus-run-session -- "$game_for_client" "$program" /usr/bin/python3 "$player" "$speak" "$transcript" "$@" </dev/null

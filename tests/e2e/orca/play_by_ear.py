@@ -1,11 +1,11 @@
 #!/usr/bin/python3
 """Plays the game as a blind player does: by keys, hearing only the screen reader.
 
-    play_by_ear.py PROGRAM SPEAK_TO_LOG TRANSCRIPT [laptop]
+    e2e_game_for_client PROGRAM play_by_ear.py SPEAK_TO_LOG TRANSCRIPT [laptop]
 
 It starts a speech server whose only synthesiser writes each utterance to a
-log (SPEAK_TO_LOG), a private screen reader speaking through it, and the
-game. Every decision is taken from what the screen reader said, every
+log (SPEAK_TO_LOG) and a private screen reader speaking through it, then has
+the game started. Every decision is taken from what the screen reader said, every
 action is a key typed on the X server: two rounds of the easy level are
 answered from the colours heard, the third is begun and answered wrong; the
 result must be heard once and the focus reaching "Попробовать ещё"; then one
@@ -26,6 +26,9 @@ import os
 import subprocess
 import sys
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "program"))
+from game_for_client import Game  # noqa: E402
 
 # Generous: on a loaded two-core machine the screen reader may take long to
 # start and to speak. Nothing waits a fixed time; every wait ends as soon as
@@ -74,9 +77,10 @@ class Utterance:
 class SpeechLog:
     """What the screen reader has begun to say, in order."""
 
-    def __init__(self, path, processes):
+    def __init__(self, path, processes, game):
         self.path = path
         self.processes = processes
+        self.game = game
         self.heard = []
         self._read = 0
         open(path, "w").close()
@@ -112,6 +116,8 @@ class SpeechLog:
             for name, process in self.processes.items():
                 if process.poll() is not None:
                     raise Failure(f"the {name} ended (exit code {process.returncode}) waiting for {what}")
+            if self.game.pid and not self.game.running():
+                raise Failure(f"the game ended ({self.game.ended()}) waiting for {what}")
             if time.monotonic() > deadline:
                 said = " | ".join(u.text for u in self.since(mark)) or "nothing"
                 raise Failure(f"not heard within {timeout} s: {what}; heard since: {said}")
@@ -151,14 +157,18 @@ LAYOUTS = {
 
 
 class Session:
-    def __init__(self, program, speak_to_log, layout):
+    def __init__(self, speak_to_log, layout):
         self.layout = layout
         self.work = os.environ["OSTREL_ORCA_WORK"]
         self.processes = {}
-        self.speech = SpeechLog(os.path.join(self.work, "speech.log"), self.processes)
+        self.game = Game()
+        self.speech = SpeechLog(os.path.join(self.work, "speech.log"), self.processes, self.game)
         self._start_speech_server(speak_to_log)
         self._start_screen_reader()
-        self.processes["game"] = subprocess.Popen([program], stdin=subprocess.DEVNULL)
+        try:
+            self.game.start()
+        except RuntimeError as error:
+            raise Failure(str(error))
 
     def _start_speech_server(self, speak_to_log):
         config = os.path.join(self.work, "speechd")
@@ -336,16 +346,13 @@ def quit_by_menu(session):
     key("F10")
     speech.wait_for(mark, "Игра")
     key("Cyrillic_ve")
-    game = session.processes.pop("game")
-    try:
-        check(game.wait(STEP_TIMEOUT) == 0, f"the game ended with exit code {game.returncode}")
-    except subprocess.TimeoutExpired:
-        raise Failure("the game did not end after F10 and В (Выход)")
+    ended = session.game.ended()
+    check(ended == "exit code 0", f"after F10 and В (Выход) the game: {ended}")
 
 
-def play(program, speak_to_log, transcript_path, layout="desktop"):
+def play(speak_to_log, transcript_path, layout="desktop"):
     check(layout in LAYOUTS, f"no keyboard layout '{layout}'")
-    session = Session(program, speak_to_log, layout)
+    session = Session(speak_to_log, layout)
     transcript = []
     try:
         speech = session.speech
@@ -377,7 +384,7 @@ def play(program, speak_to_log, transcript_path, layout="desktop"):
 
 
 def main():
-    if len(sys.argv) not in (4, 5):
+    if len(sys.argv) not in (3, 4):
         print(__doc__, file=sys.stderr)
         return 2
     try:
@@ -385,7 +392,7 @@ def main():
     except Failure as error:
         print(f"FAILED: {error}", file=sys.stderr)
         return 1
-    print(f"passed; speech log in {sys.argv[3]}")
+    print(f"passed; speech log in {sys.argv[2]}")
     return 0
 
 
