@@ -1,6 +1,7 @@
 #include "support/PlayedWindow.h"
 #include "windows/MainWindow.h"
 #include "windows/board/BoardPanel.h"
+#include "windows/dialogs/AboutBox.h"
 #include "windows/dialogs/HelpDialog.h"
 #include "windows/dialogs/NewGameDialog.h"
 #include "windows/dialogs/ResultDialog.h"
@@ -25,6 +26,9 @@ using ostrel::MainWindow;
 using ostrel::Millis;
 
 namespace {
+
+// One of the window's slots that opens a dialog.
+using DialogOpener = void (MainWindow::*)();
 
 // What the tile shows, as painted.
 QImage picture(const ostrel::TileButton* tile)
@@ -58,7 +62,8 @@ private slots:
     void tileKeysFollowTheBoardLayout();
     void tileKeysDoNothingWhileIdle();
     void tilesAreNamedByTheirColour();
-    void helpOpenedOftenKeepsTheHeapFlat();
+    void dialogOpenedOftenKeepsTheHeapFlat_data();
+    void dialogOpenedOftenKeepsTheHeapFlat();
 
 private:
     template <typename T>
@@ -358,34 +363,49 @@ public:
 
 } // namespace
 
-void MainWindowTest::helpOpenedOftenKeepsTheHeapFlat()
+void MainWindowTest::dialogOpenedOftenKeepsTheHeapFlat_data()
+{
+    using Dialog = std::function<QDialog*(const ostrel::testing::PlayedWindow&)>;
+    QTest::addColumn<DialogOpener>("open");
+    QTest::addColumn<Dialog>("dialog");
+    QTest::newRow("help") << DialogOpener(&MainWindow::openHelp)
+                          << Dialog([](const auto& w) -> QDialog* { return w.helpDialog(); });
+    // The About box gives its native window back at every closing.
+    QTest::newRow("About") << DialogOpener(&MainWindow::openAbout)
+                           << Dialog([](const auto& w) -> QDialog* { return w.aboutBox(); });
+}
+
+void MainWindowTest::dialogOpenedOftenKeepsTheHeapFlat()
 {
 #ifdef __SANITIZE_ADDRESS__
     QSKIP("AddressSanitizer's allocator keeps the heap figures of its own");
 #endif
-    // An opening of the help leaves next to nothing behind: a box built anew
-    // each time, with a new icon on its OK button, would leave its pictures
-    // in Qt's pixmap cache, about 3 KiB an opening, megabytes over a long
-    // session. What is left of an opening is Qt's: its bookkeeping of the
-    // window's activation, and the test platform's of the native window Qt
-    // makes at every opening (a closing destroys it), under 1 KiB on
-    // average, in steps as its tables grow, hence the many openings.
+    QFETCH(DialogOpener, open);
+    QFETCH(std::function<QDialog*(const ostrel::testing::PlayedWindow&)>, dialog);
+    // An opening of the dialog leaves next to nothing behind: a box built
+    // anew each time, with a new icon on its OK button, would leave its
+    // pictures in Qt's pixmap cache, about 3 KiB an opening, megabytes over
+    // a long session. What is left of an opening is Qt's: its bookkeeping of
+    // the window's activation, and of the native window the About box makes
+    // anew at every opening, under 1 KiB on average, in steps as its tables
+    // grow, hence the many openings.
     constexpr int kOpenings = 200;
     constexpr std::size_t kGrowthPerOpening = 2048;
     QApplication::setStyle(new SkinWithButtonIcons);
     const auto restoreSkin = qScopeGuard([] { QApplication::setStyle(new ostrel::Skin); });
-    const auto openPaintAndClose = [this] {
-        window_->openHelp();
-        QDialog* help = played_->helpDialog();
-        QVERIFY(QTest::qWaitForWindowExposed(help));
-        auto* ok = help->findChild<QPushButton*>();
+    const auto openPaintAndClose = [&] {
+        (window_->*open)();
+        QDialog* opened = dialog(*played_);
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        auto* ok = opened->findChild<QPushButton*>();
         QVERIFY(ok);
         // The game's own dialog: no stock icon, even where the desktop's
         // theme gives dialog buttons one.
         QVERIFY(ok->icon().isNull());
-        help->grab();
+        opened->grab();
         ok->click();
-        QVERIFY(!help->isVisible());
+        QVERIFY(!opened->isVisible());
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     // The first openings fill what is built once: fonts, glyphs, layouts.

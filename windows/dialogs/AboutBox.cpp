@@ -151,6 +151,24 @@ void AboutBox::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
+void AboutBox::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    // Closed, the box would keep its window's image at the size the player
+    // last gave it, on X a shared image of up to the whole screen, which the
+    // next opening shrinks only when it is far too large. So the closed box
+    // gives its native window back, and the next opening makes a new one at
+    // the designed size. Not from here: the hide may come from within that
+    // window's own event, a click on OK or on the close box.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!isVisible())
+                destroy();
+        },
+        Qt::QueuedConnection);
+}
+
 void AboutBox::resizeEvent(QResizeEvent* event)
 {
     placeControls();

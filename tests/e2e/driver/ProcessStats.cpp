@@ -32,6 +32,7 @@ std::optional<ProcessUsage> readProcessUsage(pid_t pid)
     for (std::string line; std::getline(status, line);) {
         haveRss = statusField(line, "VmRSS", usage.residentKiB) || haveRss;
         havePeak = statusField(line, "VmHWM", usage.peakRssKiB) || havePeak;
+        statusField(line, "RssShmem", usage.sharedKiB);
     }
     if (!haveRss || !havePeak)
         return std::nullopt;

@@ -12,6 +12,7 @@ namespace ostrel::xdriver {
 struct ProcessUsage {
     long residentKiB = 0; // VmRSS
     long peakRssKiB = 0;  // VmHWM: the high-water mark so far
+    long sharedKiB = 0;   // RssShmem: shared memory mapped in, such as the window system's images
     std::chrono::microseconds userCpu{0};
     std::chrono::microseconds systemCpu{0};
 

@@ -1,8 +1,10 @@
-// The game's New game dialog on a real display: it wears the game's own
-// frame, so the window manager adds no decoration; its client area opens in
-// the middle of the game's window, its caption drags it through the window
-// manager, and its close box closes it. (The games themselves are played in
-// process, in tests/scenario.)
+// The game's dialogs on a real display. The New game dialog wears the
+// game's own frame, so the window manager adds no decoration; its client
+// area opens in the middle of the game's window, its caption drags it
+// through the window manager, and its close box closes it. The About box,
+// enlarged by its corner, gives the window system's memory for it back once
+// it closes, and opens again as it first did. (The games themselves are
+// played in process, in tests/scenario.)
 //
 //   e2e_game PATH/TO/ostrel2     (inside x11-session.sh)
 
@@ -19,6 +21,24 @@ using namespace ostrel::e2e;
 namespace {
 
 constexpr auto kWindowTimeout = 10s;
+
+// Holds the left button down at `x`, `y` on a window of the game, where its
+// frame hands the drag to the window manager, and returns once the manager
+// has taken it over. The press goes to the window manager first (it focuses
+// on a click), then to the game, which hands the drag back to the manager; a
+// move sent before the manager has taken it over makes Qt call the drag off,
+// as it would for a hand that quick. So the hand may move only once all
+// three have handled what came before, each seen by a round trip through
+// it; `probe` lies on the game's windows, off the pointer, so the probe's
+// cover crosses nothing under it.
+void holdForDrag(const Connection& display, int x, int y, const Rect& probe)
+{
+    movePointer(display, x, y);
+    pressButton(display, MouseButton::Left);
+    ASSERT_TRUE(windowManagerRoundTrip(display, kWindowTimeout)) << "the window manager did not answer";
+    ASSERT_TRUE(repaintRoundTrip(display, probe, kWindowTimeout)) << "the game did not repaint";
+    ASSERT_TRUE(windowManagerRoundTrip(display, kWindowTimeout)) << "the window manager did not answer";
+}
 
 TEST(GameDialog, NewGameDialogWearsItsOwnFrameAndIsDraggedAndClosedByIt)
 {
@@ -40,20 +60,10 @@ TEST(GameDialog, NewGameDialogWearsItsOwnFrameAndIsDraggedAndClosedByIt)
     EXPECT_EQ(window.x + kBorder + (kClientWidth - 1) / 2, main.x + (main.width - 1) / 2);
     EXPECT_EQ(window.y + kTitleBar + (kClientHeight - 1) / 2, main.y + (main.height - 1) / 2);
 
-    // Held on its caption and moved, the dialog follows the pointer. The
-    // press goes to the window manager first (it focuses on a click), then
-    // to the game, which hands the drag back to the manager; a move sent
-    // before the manager has taken it over makes Qt call the drag off, as
-    // it would for a hand that quick. So the hand moves only once all three
-    // have handled what came before, each seen by a round trip through it.
+    // Held on its caption and moved, the dialog follows the pointer.
     const Rect moved{window.x + 30, window.y + 25, window.width, window.height};
-    movePointer(display, window.x + 40, window.y + 10);
-    pressButton(display, MouseButton::Left);
-    // Off the pointer, so the probe's cover crosses nothing under it.
     const Rect lowerRight{window.x + window.width - 40, window.y + window.height - 30, 30, 20};
-    ASSERT_TRUE(windowManagerRoundTrip(display, kWindowTimeout)) << "the window manager did not answer";
-    ASSERT_TRUE(repaintRoundTrip(display, lowerRight, kWindowTimeout)) << "the dialog did not repaint";
-    ASSERT_TRUE(windowManagerRoundTrip(display, kWindowTimeout)) << "the window manager did not answer";
+    ASSERT_NO_FATAL_FAILURE(holdForDrag(display, window.x + 40, window.y + 10, lowerRight));
     movePointer(display, window.x + 70, window.y + 35);
     const bool followed = waitUntil([&] { return contentRect(display, dialog.client) == moved; }, kWindowTimeout);
     releaseButton(display, MouseButton::Left);
@@ -68,6 +78,86 @@ TEST(GameDialog, NewGameDialogWearsItsOwnFrameAndIsDraggedAndClosedByIt)
     clickAt(display, now.x + now.width - 14, now.y + 10);
     EXPECT_TRUE(waitNotViewable(display, dialog.client, kWindowTimeout)) << "the close box did not close the dialog";
 
+    EXPECT_EQ(game.close().describe(), "exit code 0");
+}
+
+// Shared memory the game has mapped in: on X, mostly the images its windows
+// are painted into, each as large as its window.
+long sharedKiB(GameOnDisplay& game)
+{
+    return readProcessUsage(game.process().pid()).value_or(ProcessUsage{}).sharedKiB;
+}
+
+// Opens the About box from the menu by keys (F10, then the next menu, its
+// second item) and returns where it opened, once it has the focus.
+std::pair<WindowInfo, Rect> openAbout(const Connection& display, GameOnDisplay& game)
+{
+    for (const KeySymbol key : {XK_F10, XK_Right, XK_Down, XK_Return})
+        pressKey(display, key);
+    const WindowInfo about = game.waitForDialog(kAboutTitle);
+    return {about, contentRect(display, about.client).value_or(Rect{})};
+}
+
+// Closes the box by Esc; true once it is gone and the game's window has the
+// focus again, without the test asking the window manager for it.
+bool closeAbout(const Connection& display, GameOnDisplay& game, const WindowInfo& about)
+{
+    pressKey(display, XK_Escape);
+    const WindowInfo& main = game.mainWindow();
+    const auto mainActive = [&] {
+        const WindowId active = activeWindow(display);
+        return active == main.client || active == main.frame;
+    };
+    return waitNotViewable(display, about.client, kWindowTimeout) && waitUntil(mainActive, kWindowTimeout);
+}
+
+TEST(GameDialog, AboutBoxEnlargedByItsCornerGivesItsMemoryBackWhenClosed)
+{
+    Connection display;
+    GameOnDisplay game(display);
+    // Measured from after a first opening, so that what any opening leaves
+    // for good (the menu's own window, say) is there already.
+    const auto [first, designed] = openAbout(display, game);
+    ASSERT_TRUE(closeAbout(display, game, first)) << "Esc did not close the About box; windows:\n"
+                                                  << describeWindows(display);
+    game.settle();
+    const long closedKiB = sharedKiB(game);
+    ASSERT_GT(closedKiB, 0) << "no shared memory seen, not even the game's window's";
+
+    const auto [second, reopened] = openAbout(display, game);
+    EXPECT_EQ(reopened, designed) << "the second opening is not where and as large as the first";
+    // Held by its lower right corner and taken to the screen's.
+    const int screenRight = display.screenWidth() - 1;
+    const int screenBottom = display.screenHeight() - 1;
+    const Rect logo{reopened.x + 20, reopened.y + 30, 30, 20};
+    ASSERT_NO_FATAL_FAILURE(
+        holdForDrag(display, reopened.x + reopened.width - 2, reopened.y + reopened.height - 2, logo));
+    movePointer(display, screenRight, screenBottom);
+    const bool enlarged = waitUntil(
+        [&] {
+            const Rect now = contentRect(display, second.client).value_or(Rect{});
+            return now.x + now.width >= screenRight - 2 && now.y + now.height >= screenBottom - 2;
+        },
+        kWindowTimeout);
+    releaseButton(display, MouseButton::Left);
+    const Rect large = contentRect(display, second.client).value_or(Rect{});
+    ASSERT_TRUE(enlarged) << "dragged by its corner from " << reopened << " to the screen's, now " << large;
+    // Painted at that size, the box's image takes four bytes a pixel.
+    const long largeKiB = long(large.width) * large.height * 4 / 1024;
+    ASSERT_TRUE(waitUntil([&] { return sharedKiB(game) >= closedKiB + largeKiB / 2; }, kWindowTimeout))
+        << "the enlarged box's image never showed: " << sharedKiB(game) << " KiB shared, " << closedKiB
+        << " KiB before it opened";
+
+    ASSERT_TRUE(waitPointerFree(display, kWindowTimeout)) << "the pointer stayed grabbed after the drag";
+    ASSERT_TRUE(closeAbout(display, game, second)) << "Esc did not close the enlarged About box";
+    // Less than the box at its designed size takes: nothing of it is left.
+    constexpr long kSlackKiB = 256;
+    EXPECT_TRUE(waitUntil([&] { return sharedKiB(game) <= closedKiB + kSlackKiB; }, kWindowTimeout))
+        << "closed, the box once enlarged to " << large << " leaves " << sharedKiB(game) - closedKiB
+        << " KiB of shared memory mapped";
+
+    const auto [third, afterEnlarging] = openAbout(display, game);
+    EXPECT_EQ(afterEnlarging, designed) << "after an enlarged opening, the next is not where and as large as the first";
     EXPECT_EQ(game.close().describe(), "exit code 0");
 }
 

@@ -2,6 +2,7 @@
 
 #include "support/SilentOutput.h"
 #include "windows/board/BoardPanel.h"
+#include "windows/dialogs/AboutBox.h"
 #include "windows/dialogs/HelpDialog.h"
 #include "windows/dialogs/NewGameDialog.h"
 #include "windows/dialogs/ResultDialog.h"
@@ -47,6 +48,11 @@ ResultDialog* PlayedWindow::resultDialog() const
 HelpDialog* PlayedWindow::helpDialog() const
 {
     return window_->findChild<HelpDialog*>();
+}
+
+AboutBox* PlayedWindow::aboutBox() const
+{
+    return window_->findChild<AboutBox*>();
 }
 
 int PlayedWindow::litTile() const

@@ -9,6 +9,7 @@
 class QMenuBar;
 
 namespace ostrel {
+class AboutBox;
 class BoardPanel;
 class HelpDialog;
 class NewGameDialog;
@@ -35,6 +36,7 @@ public:
     NewGameDialog* newGameDialog() const;
     ResultDialog* resultDialog() const;
     HelpDialog* helpDialog() const;
+    AboutBox* aboutBox() const;
 
     // The tile that stands lit, 0 while all are dark.
     int litTile() const;
