@@ -33,7 +33,7 @@ private:
     void fire()
     {
         const TimePoint real = scheduler_.realNow();
-        const TimePoint nominal = real - deadline_ > scheduler_.maxCatchUp_ ? real : deadline_;
+        const TimePoint nominal = real - deadline_ > kMaxCatchUp ? real : deadline_;
         const auto outer = std::exchange(scheduler_.dispatchTime_, nominal);
         onFire_();
         scheduler_.dispatchTime_ = outer;
@@ -45,7 +45,7 @@ private:
     TimePoint deadline_{};
 };
 
-QtScheduler::QtScheduler(Millis maxCatchUp) : maxCatchUp_(maxCatchUp)
+QtScheduler::QtScheduler()
 {
     clock_.start();
 }

@@ -18,9 +18,7 @@ class QtScheduler final : public Scheduler {
 public:
     static constexpr Millis kMaxCatchUp{250};
 
-    // Tests of the nominal rhythm pass a long limit, so that a busy machine's
-    // late tick is never taken for a stall.
-    explicit QtScheduler(Millis maxCatchUp = kMaxCatchUp);
+    QtScheduler();
 
     TimePoint now() const override;
     std::unique_ptr<Alarm> createAlarm(std::function<void()> onFire) override;
@@ -32,7 +30,6 @@ private:
     // The monotonic clock itself, whatever callback is running.
     TimePoint realNow() const;
 
-    Millis maxCatchUp_;
     QElapsedTimer clock_;
     std::optional<TimePoint> dispatchTime_;
 };

@@ -16,9 +16,7 @@ using ostrel::TimePoint;
 namespace {
 
 // Real Qt timers: these check the nominal times the scheduler reports, never
-// how fast the machine is. Where a test is about the rhythm, not the stall,
-// its scheduler takes a late tick of a busy machine for lateness, however late.
-constexpr ostrel::Millis kNoStall = 1h;
+// how fast the machine is.
 // How long a test waits for ticks due within a fraction of a second.
 constexpr int kWaitMs = 30'000;
 
@@ -28,12 +26,26 @@ constexpr int kWaitMs = 30'000;
 struct Span {
     TimePoint before, after;
 
+    Span operator+(Millis interval) const { return {before + interval, after + interval}; }
     bool holds(TimePoint t) const { return before <= t && t <= after; }
     QString describe(TimePoint t) const
     {
         return QStringLiteral("%1 ms not within [%2, %3]").arg(t.count()).arg(before.count()).arg(after.count());
     }
 };
+
+// Whether a tick due within `deadline` that came at `cameAt` (read on a
+// clock never behind the scheduler's, a moment after the scheduler read
+// its own) reported its time right: its deadline, or, had it come more
+// than kMaxCatchUp late, the moment it came. A busy machine may hold a
+// tick up that long; which of the two it was is then told by `cameAt`.
+bool reportedRight(TimePoint reported, Span deadline, TimePoint cameAt, QString& why)
+{
+    why = deadline.describe(reported) + QStringLiteral(", came at %1 ms").arg(cameAt.count());
+    if (cameAt - deadline.before <= QtScheduler::kMaxCatchUp)
+        return deadline.holds(reported);
+    return deadline.holds(reported) || reported > deadline.before + QtScheduler::kMaxCatchUp;
+}
 
 // Outside a tick the scheduler reports the real time itself.
 Span enable(const QtScheduler& scheduler, RoundTimer& timer)
@@ -63,12 +75,13 @@ void QtSchedulerTest::lateHandlerDoesNotDelayTheNextTimer()
     // less than the scheduler's own.
     QElapsedTimer realTime;
     realTime.start();
-    QtScheduler scheduler(kNoStall);
+    QtScheduler scheduler;
     RoundTimer first(scheduler, 20ms);
     RoundTimer second(scheduler, 30ms);
-    TimePoint firstTick{}, secondTick{}, secondReal{};
+    TimePoint firstTick{}, firstReal{}, secondTick{}, secondReal{};
     first.setHandler([&] {
         firstTick = scheduler.now();
+        firstReal = Millis{realTime.elapsed()};
         std::this_thread::sleep_for(15ms); // a slow handler
         first.setEnabled(false);
         second.setEnabled(true);
@@ -81,8 +94,10 @@ void QtSchedulerTest::lateHandlerDoesNotDelayTheNextTimer()
     const Span enabled = enable(scheduler, first);
     QTRY_VERIFY_WITH_TIMEOUT(secondTick != TimePoint{}, kWaitMs);
 
-    QVERIFY2(enabled.holds(firstTick - 20ms), qPrintable(enabled.describe(firstTick - 20ms)));
-    QCOMPARE((secondTick - firstTick).count(), 30);
+    QString why;
+    QVERIFY2(reportedRight(firstTick, enabled + 20ms, firstReal, why), qPrintable(why));
+    // Armed from the slow handler, yet due 30 ms after the first tick's time.
+    QVERIFY2(reportedRight(secondTick, Span{firstTick, firstTick} + 30ms, secondReal, why), qPrintable(why));
     QVERIFY(secondReal >= secondTick - 1ms); // never long before its time
 }
 
@@ -112,17 +127,21 @@ void QtSchedulerTest::stallRestartsTheRhythmFromNow()
 
 void QtSchedulerTest::timerEnabledOutsideATickCountsFromNow()
 {
-    QtScheduler scheduler(kNoStall);
+    QElapsedTimer realTime;
+    realTime.start();
+    QtScheduler scheduler;
     RoundTimer timer(scheduler, 25ms);
-    TimePoint tick{};
+    TimePoint tick{}, real{};
     timer.setHandler([&] {
         tick = scheduler.now();
+        real = Millis{realTime.elapsed()};
         timer.setEnabled(false);
     });
     std::this_thread::sleep_for(7ms);
     const Span enabled = enable(scheduler, timer);
     QTRY_VERIFY_WITH_TIMEOUT(tick != TimePoint{}, kWaitMs);
-    QVERIFY2(enabled.holds(tick - 25ms), qPrintable(enabled.describe(tick - 25ms)));
+    QString why;
+    QVERIFY2(reportedRight(tick, enabled + 25ms, real, why), qPrintable(why));
 }
 
 QTEST_GUILESS_MAIN(QtSchedulerTest)
