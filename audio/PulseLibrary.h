@@ -17,7 +17,7 @@ namespace ostrel::audio {
     X(context_get_state) X(context_errno)                                                                   \
     X(stream_new) X(stream_set_state_callback) X(stream_set_write_callback) X(stream_connect_playback)      \
     X(stream_disconnect) X(stream_unref) X(stream_get_state) X(stream_get_context) X(stream_write)          \
-    X(stream_cork) X(stream_update_timing_info) X(stream_get_timing_info)                                 \
+    X(stream_cork) X(stream_update_timing_info) X(stream_get_timing_info) X(stream_get_buffer_attr)        \
     X(operation_unref) X(strerror)
 
 // The functions of libpulse the output calls, found when the first sound is

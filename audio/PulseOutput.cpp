@@ -31,6 +31,18 @@ constexpr std::int64_t kRequest = framesOf(0.0025);
 // that cannot take back what it mixed (the null sinks of the bench) would
 // play the old sound into the new one's attack, or lose the attack.
 constexpr std::int64_t kRewriteAhead = 2 * kRequest + framesOf(0.002);
+
+// A server that raises the request to a block of its own takes the stream a
+// whole block per cycle, and the frame it reports is where its last block
+// ended: the next block may be gone before a rewrite arrives, the one after
+// it is a full cycle away. Starting at that block's first frame rather than
+// at kRewriteAhead, inside it, is as safe and sounds sooner.
+std::int64_t rewriteAheadFor(const pa_buffer_attr* granted)
+{
+    const std::int64_t block = granted ? granted->minreq / kFrameBytes : 0;
+    return block > kRequest ? block : kRewriteAhead;
+}
+
 // Once this long has been written silent, everything audible has played,
 // and the stream is corked: an idle game costs no wake-ups, and a sound
 // after silence starts exactly where the corked stream stands.
@@ -172,7 +184,7 @@ void PulseOutput::onTiming(pa_stream* stream, int success, void* self)
         output->rewriteFrom(mixed);
         return;
     }
-    output->rewriteFrom(mixed + kRewriteAhead);
+    output->rewriteFrom(mixed + output->rewriteAhead_);
 }
 
 void PulseOutput::rewriteFrom(std::int64_t frame)
@@ -384,6 +396,7 @@ void PulseOutput::onStreamState(pa_stream* stream, void* self)
     case PA_STREAM_READY:
         output->cancelConnectTimeout();
         output->everReady_ = true;
+        output->rewriteAhead_ = rewriteAheadFor(pulse.stream_get_buffer_attr(stream));
         output->state_ = State::Ready;
         break;
     case PA_STREAM_FAILED:

@@ -5,6 +5,7 @@
 #include "audio/SoundOutput.h"
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -90,6 +91,7 @@ private:
     // Commands for the mixer that wait for the server to say where it plays.
     std::vector<Command> placing_;
     bool asked_ = false;
+    std::int64_t rewriteAhead_ = 0; // frames past the server's play position; set once the stream is ready
     QueuedSound queued_{kSampleRate};
     State state_ = State::Idle;
     pa_context* context_ = nullptr;
