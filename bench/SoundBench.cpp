@@ -226,7 +226,8 @@ int run(const Options& options)
               << "; " << options.rounds << " easy rounds; load average " << std::ifstream("/proc/loadavg").rdbuf()
               << "shown tones frozen " << options.freeze.count() << " ms each: " << figures.tones << ", with a hole "
               << figures.tonesWithHoles << ", longest hole " << figures.longestHoleMs << " ms\n"
-              << "presses or mutes not found in the recording: " << figures.unlocated << "\n\n";
+              << "presses or mutes not found in the recording: " << figures.unlocated << "\n"
+              << "the recorder's own latency, measured and counted out: " << toMs(sound.recorderLatency()) << " ms\n\n";
     std::cout << "from the key sent to the sound at the server, ms:\n";
     printSummaryHeader(std::cout, "");
     printSummaryRow(std::cout, "press after silence", summarise(figures.afterSilence));

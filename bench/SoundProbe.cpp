@@ -1,5 +1,7 @@
 #include "bench/SoundProbe.h"
 
+#include "bench/RecorderLatency.h"
+
 #include "support/Spectrum.h"
 
 #include <cmath>
@@ -36,6 +38,8 @@ SoundProbe::SoundProbe(Server server)
         address = server_->address();
     }
     recorder_.emplace(address, testing::PrivateSoundServer::kSink);
+    recorderLatency_ = measureRecorderLatency(address, testing::PrivateSoundServer::kSink, *recorder_);
+    recorder_->setOwnLatency(recorderLatency_);
     for (const auto& [variable, value] : environment)
         ::setenv(variable.c_str(), value.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);

@@ -12,7 +12,8 @@
 namespace ostrel::bench {
 
 // A private sound server for the program the bench launches, and a
-// recording of its null sink on the bench's own clock. While it lives,
+// recording of its null sink on the bench's own clock, as the sink played it
+// (the recorder's own latency measured at start and counted out). While it lives,
 // programs started by the bench play there, with a settings folder of their
 // own (so sound is on).
 class SoundProbe {
@@ -23,6 +24,7 @@ public:
     ~SoundProbe();
 
     const testing::MonitorRecorder& recorder() const { return *recorder_; }
+    Clock::duration recorderLatency() const { return recorderLatency_; }
 
     // A tone's onset at the server: the first sound after `from`, if any
     // comes before `until`.
@@ -37,6 +39,7 @@ private:
     std::optional<testing::PrivateSoundServer> server_;
     std::optional<PipeWireServer> pipeWire_;
     std::optional<testing::MonitorRecorder> recorder_;
+    Clock::duration recorderLatency_{};
 };
 
 } // namespace ostrel::bench

@@ -83,9 +83,20 @@ std::size_t MonitorRecorder::recorded() const
     return samples_.size();
 }
 
+void MonitorRecorder::setOwnLatency(Clock::duration latency)
+{
+    const std::lock_guard lock(mutex_);
+    ownLatency_ = latency;
+}
+
 MonitorRecorder::Clock::time_point MonitorRecorder::timeOf(std::size_t frame) const
 {
     const std::lock_guard lock(mutex_);
+    return arrivalOf(frame) - ownLatency_;
+}
+
+MonitorRecorder::Clock::time_point MonitorRecorder::arrivalOf(std::size_t frame) const
+{
     const auto read = std::upper_bound(reads_.begin(), reads_.end(), frame,
                                        [](std::size_t f, const Read& r) { return f < r.frames; });
     if (read == reads_.end())
@@ -96,9 +107,10 @@ MonitorRecorder::Clock::time_point MonitorRecorder::timeOf(std::size_t frame) co
     return read == reads_.begin() ? estimate : std::max(estimate, std::prev(read)->when);
 }
 
-std::size_t MonitorRecorder::frameAt(Clock::time_point time) const
+std::size_t MonitorRecorder::frameAt(Clock::time_point played) const
 {
     const std::lock_guard lock(mutex_);
+    const Clock::time_point time = played + ownLatency_;
     const auto read = std::lower_bound(reads_.begin(), reads_.end(), time,
                                        [](const Read& r, Clock::time_point t) { return r.when < t; });
     if (read == reads_.end()) {

@@ -11,10 +11,13 @@ struct pa_simple;
 namespace ostrel::testing {
 
 // Records what a sink plays, from its monitor source, on a thread of its
-// own, and stamps the recording on the steady clock. A monitor hands on each
-// block the moment the sink mixes it, and the recorder reads blocks of a
-// millisecond, so the read that first returned a frame tells when the sink
-// mixed it, to about a block. Record a sink that never rewinds (a null sink
+// own, and stamps the recording on the steady clock. The recorder reads
+// blocks of a millisecond, so the read that first returned a frame tells
+// when the monitor handed it on, to about a block. A PulseAudio monitor hands
+// on each block the moment the sink mixes it; PipeWire's hands on a cycle's
+// mix whole at the start of the next cycle, so there a frame arrives a cycle
+// after the sink mixed it: once that delay is measured (setOwnLatency), it
+// is counted out. Record a sink that never rewinds (a null sink
 // made with norewinds=1, or any PipeWire sink): when a sink rewinds to mix a
 // client's new sound into a stretch it had already mixed, its monitor has
 // already handed on the old stretch and never the new one, so the recording
@@ -39,6 +42,9 @@ public:
     // played at `time`.
     Clock::time_point timeOf(std::size_t frame) const;
     std::size_t frameAt(Clock::time_point time) const;
+    // How long after the sink plays a frame the recorder has it; none
+    // until told.
+    void setOwnLatency(Clock::duration latency);
 
 private:
     struct Read {
@@ -46,9 +52,12 @@ private:
         std::size_t frames; // recorded by then
     };
     void record();
+    // When the read that returned `frame` came (or would come); under the lock.
+    Clock::time_point arrivalOf(std::size_t frame) const;
 
     pa_simple* stream_ = nullptr;
     bool stop_ = false;
+    Clock::duration ownLatency_{};
     mutable std::mutex mutex_;
     std::vector<float> samples_;
     std::vector<Read> reads_;
