@@ -7,10 +7,12 @@
 #include "windows/dialogs/DifficultyName.h"
 #include "windows/dialogs/ResultDialog.h"
 
+#include <utility>
+
 namespace ostrel {
 
-GameRelay::GameRelay(BoardPanel& board, audio::SoundCues& sound, Speech speech, ResultDialog& result)
-    : board_(board), sound_(sound), speech_(speech), result_(result)
+GameRelay::GameRelay(BoardPanel& board, audio::SoundCues& sound, Speech speech, ResultSource result)
+    : board_(board), sound_(sound), speech_(speech), result_(std::move(result))
 {
 }
 
@@ -34,7 +36,7 @@ void GameRelay::gameOver(const GameResult& result)
 {
     // The end sounds as the Result opens.
     sound_.gameOver(result.outcome);
-    result_.present(result.level, difficultyName(result.difficulty), result.outcome);
+    result_().present(result.level, difficultyName(result.difficulty), result.outcome);
 }
 
 } // namespace ostrel

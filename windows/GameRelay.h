@@ -2,6 +2,8 @@
 
 #include "game/GameListener.h"
 
+#include <functional>
+
 namespace ostrel {
 
 class BoardPanel;
@@ -24,7 +26,11 @@ public:
         ScreenReaderAnnouncer& announcer;
     };
 
-    GameRelay(BoardPanel& board, audio::SoundCues& sound, Speech speech, ResultDialog& result);
+    // The Result is asked for only when a game ends, so its owner may build
+    // it late.
+    using ResultSource = std::function<ResultDialog&()>;
+
+    GameRelay(BoardPanel& board, audio::SoundCues& sound, Speech speech, ResultSource result);
 
     void phaseChanged(Phase phase, int tile, const BoardLook& board) override;
     void pressCounted(int tile) override;
@@ -34,7 +40,7 @@ private:
     BoardPanel& board_;
     audio::SoundCues& sound_;
     Speech speech_;
-    ResultDialog& result_;
+    ResultSource result_;
 };
 
 } // namespace ostrel

@@ -76,8 +76,8 @@ MainWindow::MainWindow(std::unique_ptr<Scheduler> ownScheduler, Scheduler* sched
     // bar's layout, so it takes no room there.
     announcer_ = new ScreenReaderAnnouncer(statusBar_);
 
-    createDialogs();
-    relay_ = std::make_unique<GameRelay>(*board_, soundCues_, GameRelay::Speech{narration_, *announcer_}, *result_);
+    relay_ = std::make_unique<GameRelay>(*board_, soundCues_, GameRelay::Speech{narration_, *announcer_},
+                                         [this]() -> ResultDialog& { return resultDialog(); });
     game_ = std::make_unique<Game>(scheduler_, *relay_, std::move(seedSource));
     connect(board_, &BoardPanel::tileClicked, this, [this](int tile) { game_->checkClick(tile); });
     createMenuKey();
@@ -152,13 +152,14 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void MainWindow::createDialogs()
+// Built with the first game, like the lit faces, rather than with the window.
+ResultDialog& MainWindow::resultDialog()
 {
-    result_ = new ResultDialog(this);
-    connect(result_, &ResultDialog::restartRequested, this, [this] { game_->startGame(); });
-
-    newGame_ = new NewGameDialog(this);
-    connect(newGame_, &NewGameDialog::startRequested, this, &MainWindow::startGame);
+    if (!result_) {
+        result_ = new ResultDialog(this);
+        connect(result_, &ResultDialog::restartRequested, this, [this] { game_->startGame(); });
+    }
+    return *result_;
 }
 
 void MainWindow::startGame(const Difficulty& difficulty)
@@ -168,6 +169,8 @@ void MainWindow::startGame(const Difficulty& difficulty)
     // Decoded here, a second before the first tile lights, so that no
     // decoding ever delays a lit face on screen.
     board_->prepareLitFaces();
+    // Likewise the Result, so that the end of a game opens it at once.
+    resultDialog();
     game_->startGame();
 }
 
@@ -176,6 +179,14 @@ void MainWindow::startGame(const Difficulty& difficulty)
 // only once it returns, and the answer would otherwise wait on the dialog.
 void MainWindow::openNewGame()
 {
+    // Built at its first opening, and the Result with the first game, rather
+    // than with the window: together they kept 0.6 MB resident from the
+    // start (their font, their widgets' code, their heap), which a window at
+    // rest never shows. Kept once built, so the last choice stays checked.
+    if (!newGame_) {
+        newGame_ = new NewGameDialog(this);
+        connect(newGame_, &NewGameDialog::startRequested, this, &MainWindow::startGame);
+    }
     newGame_->open();
 }
 

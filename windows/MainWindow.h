@@ -25,7 +25,7 @@ class SoundControl;
 
 // The game's window: the skinned frame and title bar, the menu, the board of
 // six tiles and the status bar. It owns the round timers (through the game)
-// and the dialogs, which it creates once and reuses.
+// and the dialogs, each created when first needed and then reused.
 class MainWindow final : public QWidget {
     Q_OBJECT
 
@@ -60,7 +60,7 @@ private:
     QWidget* createClient();
     void createMenu();
     void createMenuKey();
-    void createDialogs();
+    ResultDialog& resultDialog();
 
     std::unique_ptr<Scheduler> ownScheduler_; // the program's own, where none is given
     Scheduler& scheduler_;

@@ -133,8 +133,10 @@ private slots:
             main.openNewGame();
             return main.findChild<NewGameDialog*>();
         });
-        // The longest difficulty name, and a result of three digits.
+        // The longest difficulty name, and a result of three digits, in the
+        // Result that the window builds with its first game.
         QTest::newRow("result") << Opener([](MainWindow& main) {
+            main.startGame(kDifficulties[0]);
             auto* result = main.findChild<ResultDialog*>();
             result->present(100, QStringLiteral("Нереальный"), Outcome::Won);
             return result;

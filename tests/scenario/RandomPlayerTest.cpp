@@ -312,7 +312,8 @@ private:
         log("probe");
         closeDialogs();
         QTest::keyClick(game_.window().windowHandle(), Qt::Key_N, Qt::ControlModifier);
-        if (!game_.window().findChild<ostrel::NewGameDialog*>()->isVisible())
+        const auto* newGame = game_.window().findChild<ostrel::NewGameDialog*>();
+        if (!newGame || !newGame->isVisible())
             fail("Ctrl+N did not open the New game dialog");
         closeDialogs();
     }

@@ -168,7 +168,7 @@ void AccessibilityTest::focusReturnsToTheWindowWhenADialogCloses()
     QTRY_VERIFY(window_->isActiveWindow());
     window_->openNewGame();
     ostrel::NewGameDialog* dialog = played_->newGameDialog();
-    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog && dialog->isVisible());
     QApplication::setActiveWindow(dialog);
     QTRY_VERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
 

@@ -103,7 +103,7 @@ void GameRelayTest::eachMomentReachesThePlayerInOneOrder()
     ScreenReaderAnnouncer announcer(&board);
     announcer.installEventFilter(&showLogger);
     GameNarration narration; // at the easy level's pace
-    GameRelay relay(board, cues, {narration, announcer}, result);
+    GameRelay relay(board, cues, {narration, announcer}, [&]() -> ResultDialog& { return result; });
     board.show();
     board.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&board));

@@ -143,7 +143,8 @@ void MainWindowTest::boardIsIdleAfterStartUp()
         QVERIFY(!tile->isLit());
         QVERIFY(!tile->isEnabled());
     }
-    QVERIFY(!played_->newGameDialog()->isVisible());
+    for (const QDialog* dialog : window_->findChildren<QDialog*>())
+        QVERIFY2(!dialog->isVisible(), dialog->metaObject()->className());
     // Nothing happens until a game starts.
     QCOMPARE(played_->clock().pending(), 0u);
 }
@@ -190,7 +191,7 @@ void MainWindowTest::shortcutOpensItsDialog()
     QTest::keyClick(window_, key.key(), key.keyboardModifiers());
     // Open and window-modal once the key is handled, with no loop of its own.
     QDialog* opened = dialog(*played_);
-    QVERIFY(opened->isVisible());
+    QVERIFY(opened && opened->isVisible());
     QCOMPARE(opened->windowModality(), Qt::WindowModal);
     opened->reject();
 }

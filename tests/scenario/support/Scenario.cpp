@@ -196,9 +196,9 @@ void Scenario::key(int key, Qt::KeyboardModifiers modifiers)
 
 void Scenario::startGame(int downs)
 {
-    NewGameDialog* dialog = window_->findChild<NewGameDialog*>();
     SCENARIO_STEP(key(Qt::Key_N, Qt::ControlModifier));
-    QVERIFY2(dialog->isVisible(), "Ctrl+N did not open the New game dialog");
+    NewGameDialog* dialog = window_->findChild<NewGameDialog*>();
+    QVERIFY2(dialog && dialog->isVisible(), "Ctrl+N did not open the New game dialog");
     QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == dialog, kRealWaitMs);
     for (int i = 0; i < downs; ++i)
         SCENARIO_STEP(key(Qt::Key_Down));
