@@ -13,6 +13,7 @@
 #include "windows/skin/WindowFrame.h"
 
 #include <X11/keysym.h>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace ostrel::xdriver;
@@ -89,10 +90,21 @@ long sharedKiB(GameOnDisplay& game)
 }
 
 // Opens the About box from the menu by keys (F10, then the next menu, its
-// second item) and returns where it opened, once it has the focus.
+// second item) and returns where it opened, once it has the focus. The
+// menu's keys wait for the menu: a failure then tells which step missed.
 std::pair<WindowInfo, Rect> openAbout(const Connection& display, GameOnDisplay& game)
 {
-    for (const KeySymbol key : {XK_F10, XK_Right, XK_Down, XK_Return})
+    pressKey(display, XK_F10);
+    // Menus are popups of the game's, which bypass the window manager.
+    const auto menuOpen = [&] {
+        const std::vector<WindowInfo> windows = listTopLevelWindows(display);
+        return std::any_of(windows.begin(), windows.end(), [&](const WindowInfo& window) {
+            return window.viewable && window.overrideRedirect && window.pid == game.process().pid();
+        });
+    };
+    if (!waitUntil(menuOpen, kWindowTimeout))
+        throw DriverError("F10 opened no menu; windows:\n" + describeWindows(display));
+    for (const KeySymbol key : {XK_Right, XK_Down, XK_Return})
         pressKey(display, key);
     const WindowInfo about = game.waitForDialog(kAboutTitle);
     return {about, contentRect(display, about.client).value_or(Rect{})};
@@ -132,13 +144,19 @@ TEST(GameDialog, AboutBoxEnlargedByItsCornerGivesItsMemoryBackWhenClosed)
     const Rect logo{reopened.x + 20, reopened.y + 30, 30, 20};
     ASSERT_NO_FATAL_FAILURE(
         holdForDrag(display, reopened.x + reopened.width - 2, reopened.y + reopened.height - 2, logo));
-    movePointer(display, screenRight, screenBottom);
+    // The pointer keeps moving while the test waits: on a loaded machine the
+    // window manager now and then starts the resize but lets its first motion
+    // pass unfollowed; it follows the next.
+    int moves = 0;
     const bool enlarged = waitUntil(
         [&] {
             const Rect now = contentRect(display, second.client).value_or(Rect{});
-            return now.x + now.width >= screenRight - 2 && now.y + now.height >= screenBottom - 2;
+            if (now.x + now.width >= screenRight - 2 && now.y + now.height >= screenBottom - 2)
+                return true;
+            movePointer(display, screenRight - moves++ % 2, screenBottom);
+            return false;
         },
-        kWindowTimeout);
+        kWindowTimeout, 250ms);
     releaseButton(display, MouseButton::Left);
     const Rect large = contentRect(display, second.client).value_or(Rect{});
     ASSERT_TRUE(enlarged) << "dragged by its corner from " << reopened << " to the screen's, now " << large;
