@@ -188,6 +188,14 @@ awk -F, '
         if (at10) printf "RSS at %d s: %d KiB\n", t[at10], rss[at10]
         printf "RSS growth from %d s to %d s: %d KiB (anonymous %d KiB, shared %d KiB)\n", t[from], last,
                rss[n] - rss[from], anon[n] - anon[from], shared[n] - shared[from]
+        # A dialog open at either end adds its window image to that one
+        # sample; a least-squares line through every sample shows the trend.
+        for (i = from; i <= n; i++) {
+            m++; sx += t[i]; sy += rss[i]; sxx += t[i] * t[i]; sxy += t[i] * rss[i]
+        }
+        if (m > 1)
+            printf "RSS trend from %d s to %d s (least squares): %+.0f KiB\n", t[from], last,
+                   (m * sxy - sx * sy) / (m * sxx - sx * sx) * (last - t[from])
         printf "from %d s on, fds: %d to %d; threads: %d to %d\n", t[from], fmin, fmax, tmin, tmax
     }' "$csv"
 exit "$status"
