@@ -77,11 +77,10 @@ WindowId findClientBelow(const Connection& display, WindowId window, int depth)
     return 0;
 }
 
-WindowInfo describe(const Connection& display, WindowId client, WindowId frame)
+WindowInfo describe(const Connection& display, WindowId client)
 {
     WindowInfo info;
     info.client = client;
-    info.frame = frame;
     info.title = windowTitle(display, client);
     info.pid = windowPid(display, client);
     XWindowAttributes attributes{};
@@ -89,7 +88,12 @@ WindowInfo describe(const Connection& display, WindowId client, WindowId frame)
         info.viewable = attributes.map_state == IsViewable;
         info.overrideRedirect = attributes.override_redirect;
     }
-    if (frame != client && XGetWindowAttributes(display.raw(), frame, &attributes))
+    // Looked up after the map state: the manager reparents a new window
+    // before it maps it, so a window seen viewable is already in its frame,
+    // though the walk that found it may have seen it before the frame.
+    const WindowId frame = topLevelAncestor(display, client);
+    info.frame = frame ? frame : client;
+    if (info.frame != client && XGetWindowAttributes(display.raw(), info.frame, &attributes))
         info.overrideRedirect = info.overrideRedirect || attributes.override_redirect;
     return info;
 }
@@ -144,7 +148,7 @@ std::vector<WindowInfo> listTopLevelWindows(const Connection& display)
         if (!client && hasName(display, top))
             client = top;
         if (client)
-            windows.push_back(describe(display, client, top));
+            windows.push_back(describe(display, client));
     }
     if (auto managed = readLongProperty(display, display.root(), display.atom("_NET_CLIENT_LIST"), XA_WINDOW)) {
         for (unsigned long id : *managed) {
@@ -152,7 +156,7 @@ std::vector<WindowInfo> listTopLevelWindows(const Connection& display)
             const bool known = std::any_of(windows.begin(), windows.end(),
                                            [client](const WindowInfo& w) { return w.client == client; });
             if (!known && windowExists(display, client))
-                windows.push_back(describe(display, client, topLevelAncestor(display, client)));
+                windows.push_back(describe(display, client));
         }
     }
     display.errorsSinceTrap();

@@ -107,20 +107,32 @@ class SpeechLog:
         return self.heard[mark:]
 
     def wait(self, mark, predicate, timeout, what):
-        """Waits until predicate(utterances since mark) returns a value."""
-        deadline = time.monotonic() + timeout
+        """Waits until predicate(utterances since mark) returns a value.
+
+        The timeout counts from the last thing heard, up to four times over:
+        a long reading (the help takes over a minute of speech) goes on for
+        as long as it is being said, however slowly a busy machine says it.
+        """
+        start = heard_at = time.monotonic()
+        progress = None
         while True:
-            found = predicate(self.since(mark))
+            heard = self.since(mark)
+            found = predicate(heard)
             if found:
                 return found
+            now = time.monotonic()
+            state = (len(heard), heard[-1].end if heard else None)
+            if state != progress:
+                progress, heard_at = state, now
             for name, process in self.processes.items():
                 if process.poll() is not None:
                     raise Failure(f"the {name} ended (exit code {process.returncode}) waiting for {what}")
             if self.game.pid and not self.game.running():
                 raise Failure(f"the game ended ({self.game.ended()}) waiting for {what}")
-            if time.monotonic() > deadline:
-                said = " | ".join(u.text for u in self.since(mark)) or "nothing"
-                raise Failure(f"not heard within {timeout} s: {what}; heard since: {said}")
+            if now > heard_at + timeout or now > start + 4 * timeout:
+                said = " | ".join(u.text for u in heard) or "nothing"
+                raise Failure(f"not heard in {now - start:.0f} s, {now - heard_at:.0f} s of them silent: "
+                              f"{what}; heard since: {said}")
             time.sleep(0.05)
 
     def wait_for(self, mark, text, timeout=STEP_TIMEOUT, in_full=False):
