@@ -23,9 +23,8 @@ constexpr std::int64_t framesOf(double seconds)
 // on a busy machine, or a whole game stopped for a moment, so that the
 // sound never runs dry. Cues do not wait behind it (see rewriteFrom).
 constexpr std::int64_t kQueued = framesOf(0.050);
-// How often the server asks for more, and so the sink's own latency; a
-// rewrite must start two of them ahead (below), so they are kept short.
-constexpr std::int64_t kRequest = framesOf(0.002);
+// How often the server asks for more, and so the sink's own latency.
+constexpr std::int64_t kRequest = framesOf(0.0025);
 // A rewrite begins this far past the frame the server last said it had
 // mixed: its sink mixes a stretch or two of a request ahead at a time, and
 // the answer and the rewrite take up to 2 ms to travel on a busy machine
