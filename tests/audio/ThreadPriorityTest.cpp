@@ -127,6 +127,18 @@ void PrintTo(const PriorityCase& c, std::ostream* out)
     *out << c.name;
 }
 
+bool busAnswers(const std::string& address)
+{
+    sd_bus* bus = nullptr;
+    const bool answered = sd_bus_new(&bus) >= 0 && sd_bus_set_address(bus, address.c_str()) >= 0
+                          && sd_bus_set_bus_client(bus, 1) >= 0 && sd_bus_start(bus) >= 0
+                          && sd_bus_call_method(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                "org.freedesktop.DBus.Peer", "Ping", nullptr, nullptr, "")
+                                 >= 0;
+    sd_bus_flush_close_unref(bus);
+    return answered;
+}
+
 class ThreadPriorityTest : public ::testing::TestWithParam<PriorityCase> {
 protected:
     ThreadPriorityTest()
@@ -135,7 +147,9 @@ protected:
         folder_ = ::mkdtemp(name);
         const std::string address = "unix:path=" + (folder_ / "bus").string();
         bus_.emplace(xdriver::Process::launch({"dbus-daemon", "--session", "--nofork", "--address=" + address}));
-        if (!xdriver::waitUntil([&] { return std::filesystem::exists(folder_ / "bus"); }, 10s))
+        // The socket's file appears when the daemon binds it, a moment before
+        // it listens: the bus is up once a client gets an answer from it.
+        if (!xdriver::waitUntil([&] { return busAnswers(address); }, 10s))
             throw std::runtime_error("the private bus did not start");
         ::setenv("DBUS_SYSTEM_BUS_ADDRESS", address.c_str(), 1);
     }

@@ -345,7 +345,10 @@ def read_help_and_about(speech):
             speech.wait_for(mark, text, in_full=text == texts[-1])
         closing = speech.mark()
         key("Escape")
-        speech.wait_for(closing, "Ostrel II")
+        # Heard to its end, as a listener would, before the next key: on a
+        # busy machine the screen reader, still working through the window's
+        # own events, skipped the menu's when they came in the same moment.
+        speech.wait_for(closing, "Ostrel II", in_full=True)
         # A second reading would have begun at once, before Esc cut it off.
         heard = [u.text for u in speech.since(mark)]
         check(sum(texts[0] in t for t in heard) == 1, f"'{texts[0]}' was not said exactly once: {heard}")
