@@ -1,11 +1,13 @@
 #include "bench/RecorderLatency.h"
 
+#include "bench/Report.h"
 #include "tests/e2e/driver/Error.h"
 #include "tests/e2e/driver/Wait.h"
 
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -171,14 +173,14 @@ Clock::duration measureRecorderLatency(const std::string& address, const std::st
 {
     const std::vector<Clock::time_point> taken = ClickPlayer(address, sink).play();
     xdriver::waitUntil([&] { return recorder.recorded() > recorder.frameAt(taken.back() + kSearch); }, 5s);
-    std::vector<Clock::duration> late;
+    std::vector<double> lateMs;
     for (const Clock::time_point click : taken)
         if (const auto found = lateness(recorder, click))
-            late.push_back(*found);
-    if (late.size() * 2 < taken.size())
+            lateMs.push_back(std::chrono::duration<double, std::milli>(*found).count());
+    if (lateMs.size() * 2 < taken.size())
         throw xdriver::DriverError("the recorder heard too few of its clicks to measure its own latency");
-    std::nth_element(late.begin(), late.begin() + static_cast<long>(late.size() / 2), late.end());
-    return late[late.size() / 2];
+    return std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double, std::milli>(summarise(lateMs).median));
 }
 
 } // namespace ostrel::bench

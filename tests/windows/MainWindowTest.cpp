@@ -27,8 +27,9 @@ using ostrel::Millis;
 
 namespace {
 
-// One of the window's slots that opens a dialog.
+// One of the window's slots that opens a dialog, and the dialog it opens.
 using DialogOpener = void (MainWindow::*)();
+using OpenedDialog = std::function<QDialog*(const ostrel::testing::PlayedWindow&)>;
 
 // What the tile shows, as painted.
 QImage picture(const ostrel::TileButton* tile)
@@ -186,7 +187,7 @@ void MainWindowTest::shortcutOpensItsDialog_data()
 void MainWindowTest::shortcutOpensItsDialog()
 {
     QFETCH(QKeyCombination, key);
-    QFETCH(std::function<QDialog*(const ostrel::testing::PlayedWindow&)>, dialog);
+    QFETCH(OpenedDialog, dialog);
     window_->activateWindow();
     QTest::keyClick(window_, key.key(), key.keyboardModifiers());
     // Open and window-modal once the key is handled, with no loop of its own.
@@ -366,14 +367,13 @@ public:
 
 void MainWindowTest::dialogOpenedOftenKeepsTheHeapFlat_data()
 {
-    using Dialog = std::function<QDialog*(const ostrel::testing::PlayedWindow&)>;
     QTest::addColumn<DialogOpener>("open");
-    QTest::addColumn<Dialog>("dialog");
+    QTest::addColumn<OpenedDialog>("dialog");
     QTest::newRow("help") << DialogOpener(&MainWindow::openHelp)
-                          << Dialog([](const auto& w) -> QDialog* { return w.helpDialog(); });
+                          << OpenedDialog([](const auto& w) -> QDialog* { return w.helpDialog(); });
     // The About box gives its native window back at every closing.
     QTest::newRow("About") << DialogOpener(&MainWindow::openAbout)
-                           << Dialog([](const auto& w) -> QDialog* { return w.aboutBox(); });
+                           << OpenedDialog([](const auto& w) -> QDialog* { return w.aboutBox(); });
 }
 
 void MainWindowTest::dialogOpenedOftenKeepsTheHeapFlat()
