@@ -25,23 +25,18 @@ constexpr std::int64_t framesOf(double seconds)
 constexpr std::int64_t kQueued = framesOf(0.050);
 // How often the server asks for more, and so the sink's own latency.
 constexpr std::int64_t kRequest = framesOf(0.0025);
-// A rewrite begins this far past the frame the server last said it had
-// mixed: its sink mixes a stretch or two of a request ahead at a time, and
-// the answer and the rewrite take up to 2 ms to travel on a busy machine
-// (with 1 ms, loaded runs lost attacks now and then). Sooner, and a sink
-// that cannot take back what it mixed (the null sinks of the bench) would
-// play the old sound into the new one's attack, or lose the attack.
-constexpr std::int64_t kRewriteAhead = 2 * kRequest + framesOf(0.002);
+// The least time a rewrite is given to reach the server before the frame
+// it begins at is mixed. The rewrite takes the way the server's answer came,
+// so a server slow to answer (a busy machine) is given twice that answer's
+// time more (with 1 ms, loaded runs lost attacks three times as often).
+// Sooner, and a sink that cannot take back what it mixed (the null sinks of
+// the bench) would play the old sound into the new one's attack, or lose
+// the attack.
+constexpr std::chrono::microseconds kLeastTravel{2000};
 
-// A server that raises the request to a block of its own takes the stream a
-// whole block per cycle, and the frame it reports is where its last block
-// ended: the next block may be gone before a rewrite arrives, the one after
-// it is a full cycle away. Starting at that block's first frame rather than
-// at kRewriteAhead, inside it, is as safe and sounds sooner.
-std::int64_t rewriteAheadFor(const pa_buffer_attr* granted)
+std::int64_t framesOf(std::chrono::steady_clock::duration duration)
 {
-    const std::int64_t block = granted ? granted->minreq / kFrameBytes : 0;
-    return block > kRequest ? block : kRewriteAhead;
+    return framesOf(std::chrono::duration<double>(duration).count());
 }
 
 // Once this long has been written silent, everything audible has played,
@@ -157,11 +152,11 @@ void PulseOutput::apply(const Command& command)
 
 void PulseOutput::askWhereThePlayIs()
 {
-    if (asked_)
+    if (askedAt_)
         return;
     if (pa_operation* operation = pulse_->stream_update_timing_info(stream_, onTiming, this)) {
         drop(operation);
-        asked_ = true;
+        askedAt_ = std::chrono::steady_clock::now();
     } else {
         rewriteFrom(queued_.end());
     }
@@ -172,7 +167,9 @@ void PulseOutput::onTiming(pa_stream* stream, int success, void* self)
     auto* output = static_cast<PulseOutput*>(self);
     if (stream != output->stream_)
         return;
-    output->asked_ = false;
+    const auto now = std::chrono::steady_clock::now();
+    const auto answer = now - *output->askedAt_;
+    output->askedAt_.reset();
     const pa_timing_info* timing = success ? output->pulse_->stream_get_timing_info(stream) : nullptr;
     if (!timing || timing->read_index_corrupt) {
         output->rewriteFrom(output->queued_.end());
@@ -185,7 +182,29 @@ void PulseOutput::onTiming(pa_stream* stream, int success, void* self)
         output->rewriteFrom(mixed);
         return;
     }
-    output->rewriteFrom(mixed + output->rewriteAhead_);
+    output->rewriteFrom(mixed + output->rewriteAhead(now, answer));
+}
+
+std::int64_t PulseOutput::rewriteAhead(std::chrono::steady_clock::time_point now,
+                                       std::chrono::steady_clock::duration answer) const
+{
+    const std::int64_t travel = framesOf(kLeastTravel + 2 * answer);
+    // The server asks for more once a cycle as it mixes. One that fell
+    // behind (a busy machine) asks for nothing until it runs again, and then
+    // mixes all it owes at once: the time since its last request, past a
+    // cycle, is how far behind it is.
+    const std::int64_t sinceRequest = framesOf(now - lastRequest_);
+    const std::int64_t behind = std::clamp(sinceRequest - std::max(block_, kRequest), std::int64_t{0}, kQueued / 2);
+    // The sink mixes at most a request ahead of what it plays: its latency
+    // is the least any of its streams asks for, this one's or less.
+    if (block_ <= kRequest)
+        return kRequest + travel + behind;
+    // A server that raises the request to a block of its own takes the
+    // stream a whole block per cycle, asks for more right after, and reports
+    // as mixed everything up to where that block ended: a rewrite from
+    // there is in time if it arrives before the next cycle, and otherwise
+    // must wait for the block after it.
+    return (sinceRequest + travel < block_ ? 0 : block_) + behind;
 }
 
 void PulseOutput::rewriteFrom(std::int64_t frame)
@@ -214,6 +233,8 @@ void PulseOutput::rewriteFrom(std::int64_t frame)
     if (corked_) {
         drop(pulse_->stream_cork(stream_, 0, nullptr, nullptr));
         corked_ = false;
+        // Its cycles start now.
+        lastRequest_ = std::chrono::steady_clock::now();
     }
 }
 
@@ -267,7 +288,7 @@ void PulseOutput::openStream()
     attr.minreq = static_cast<std::uint32_t>(kRequest * kFrameBytes);
     attr.fragsize = static_cast<std::uint32_t>(-1);
     corked_ = true;
-    asked_ = false;
+    askedAt_.reset();
     queued_.reset();
     // Early requests: the server asks for each few milliseconds as they
     // play, and keeps its sink's latency to that, rather than splitting the
@@ -354,6 +375,7 @@ void PulseOutput::failQuietly()
 void PulseOutput::onWrite(pa_stream*, std::size_t bytes, void* self)
 {
     auto* output = static_cast<PulseOutput*>(self);
+    output->lastRequest_ = std::chrono::steady_clock::now();
     if (output->corked_)
         return;
     QueuedSound& queued = output->queued_;
@@ -397,7 +419,8 @@ void PulseOutput::onStreamState(pa_stream* stream, void* self)
     case PA_STREAM_READY:
         output->cancelConnectTimeout();
         output->everReady_ = true;
-        output->rewriteAhead_ = rewriteAheadFor(pulse.stream_get_buffer_attr(stream));
+        if (const pa_buffer_attr* granted = pulse.stream_get_buffer_attr(stream))
+            output->block_ = granted->minreq / kFrameBytes;
         output->state_ = State::Ready;
         break;
     case PA_STREAM_FAILED:

@@ -65,6 +65,9 @@ private:
     void fail(const std::string& problem);
     void failQuietly();
     void askWhereThePlayIs();
+    // Frames past the server's last mixed frame that a rewrite begins at,
+    // `answer` after asking where it plays.
+    std::int64_t rewriteAhead(std::chrono::steady_clock::time_point now, std::chrono::steady_clock::duration answer) const;
     void rewriteFrom(std::int64_t frame);
     // `seek` frames from where the last write ended, back or on.
     void write(const std::vector<std::int16_t>& samples, std::int64_t seek);
@@ -90,8 +93,9 @@ private:
     bool raised_ = false; // the loop's thread has asked for its priority
     // Commands for the mixer that wait for the server to say where it plays.
     std::vector<Command> placing_;
-    bool asked_ = false;
-    std::int64_t rewriteAhead_ = 0; // frames past the server's play position; set once the stream is ready
+    std::optional<std::chrono::steady_clock::time_point> askedAt_; // while the server's answer is awaited
+    std::chrono::steady_clock::time_point lastRequest_;             // when the server last asked for more
+    std::int64_t block_ = 0; // frames the server asks for at a time; set once the stream is ready
     QueuedSound queued_{kSampleRate};
     State state_ = State::Idle;
     pa_context* context_ = nullptr;
