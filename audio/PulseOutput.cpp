@@ -156,7 +156,7 @@ void PulseOutput::askWhereThePlayIs()
         return;
     if (pa_operation* operation = pulse_->stream_update_timing_info(stream_, onTiming, this)) {
         drop(operation);
-        askedAt_ = std::chrono::steady_clock::now();
+        askedAt_ = Clock::now();
     } else {
         rewriteFrom(queued_.end());
     }
@@ -167,7 +167,7 @@ void PulseOutput::onTiming(pa_stream* stream, int success, void* self)
     auto* output = static_cast<PulseOutput*>(self);
     if (stream != output->stream_)
         return;
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = Clock::now();
     const auto answer = now - *output->askedAt_;
     output->askedAt_.reset();
     const pa_timing_info* timing = success ? output->pulse_->stream_get_timing_info(stream) : nullptr;
@@ -185,14 +185,15 @@ void PulseOutput::onTiming(pa_stream* stream, int success, void* self)
     output->rewriteFrom(mixed + output->rewriteAhead(now, answer));
 }
 
-std::int64_t PulseOutput::rewriteAhead(std::chrono::steady_clock::time_point now,
-                                       std::chrono::steady_clock::duration answer) const
+std::int64_t PulseOutput::rewriteAhead(Clock::time_point now, Clock::duration answer) const
 {
     const std::int64_t travel = framesOf(kLeastTravel + 2 * answer);
     // The server asks for more once a cycle as it mixes. One that fell
     // behind (a busy machine) asks for nothing until it runs again, and then
     // mixes all it owes at once: the time since its last request, past a
-    // cycle, is how far behind it is.
+    // cycle, is how far behind it is; never more than half the queue, so
+    // that a server that stopped asking altogether holds a cue back no
+    // longer than that.
     const std::int64_t sinceRequest = framesOf(now - lastRequest_);
     const std::int64_t behind = std::clamp(sinceRequest - std::max(block_, kRequest), std::int64_t{0}, kQueued / 2);
     // The sink mixes at most a request ahead of what it plays: its latency
@@ -234,7 +235,7 @@ void PulseOutput::rewriteFrom(std::int64_t frame)
         drop(pulse_->stream_cork(stream_, 0, nullptr, nullptr));
         corked_ = false;
         // Its cycles start now.
-        lastRequest_ = std::chrono::steady_clock::now();
+        lastRequest_ = Clock::now();
     }
 }
 
@@ -375,7 +376,7 @@ void PulseOutput::failQuietly()
 void PulseOutput::onWrite(pa_stream*, std::size_t bytes, void* self)
 {
     auto* output = static_cast<PulseOutput*>(self);
-    output->lastRequest_ = std::chrono::steady_clock::now();
+    output->lastRequest_ = Clock::now();
     if (output->corked_)
         return;
     QueuedSound& queued = output->queued_;

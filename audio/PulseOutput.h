@@ -46,6 +46,7 @@ public:
     void silence() override;
 
 private:
+    using Clock = std::chrono::steady_clock;
     enum class State { Idle, Connecting, Ready, Failed };
     struct Prepare {};
     struct Release {};
@@ -67,7 +68,7 @@ private:
     void askWhereThePlayIs();
     // Frames past the server's last mixed frame that a rewrite begins at,
     // `answer` after asking where it plays.
-    std::int64_t rewriteAhead(std::chrono::steady_clock::time_point now, std::chrono::steady_clock::duration answer) const;
+    std::int64_t rewriteAhead(Clock::time_point now, Clock::duration answer) const;
     void rewriteFrom(std::int64_t frame);
     // `seek` frames from where the last write ended, back or on.
     void write(const std::vector<std::int16_t>& samples, std::int64_t seek);
@@ -93,8 +94,8 @@ private:
     bool raised_ = false; // the loop's thread has asked for its priority
     // Commands for the mixer that wait for the server to say where it plays.
     std::vector<Command> placing_;
-    std::optional<std::chrono::steady_clock::time_point> askedAt_; // while the server's answer is awaited
-    std::chrono::steady_clock::time_point lastRequest_;             // when the server last asked for more
+    std::optional<Clock::time_point> askedAt_; // while the server's answer is awaited
+    Clock::time_point lastRequest_;             // when the server last asked for more
     std::int64_t block_ = 0; // frames the server asks for at a time; set once the stream is ready
     QueuedSound queued_{kSampleRate};
     State state_ = State::Idle;
