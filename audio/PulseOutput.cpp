@@ -39,6 +39,12 @@ std::int64_t framesOf(std::chrono::steady_clock::duration duration)
     return framesOf(std::chrono::duration<double>(duration).count());
 }
 
+std::chrono::steady_clock::duration durationOf(std::int64_t frames)
+{
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(static_cast<double>(frames) / PulseOutput::kSampleRate));
+}
+
 // Once this long has been written silent, everything audible has played,
 // and the stream is corked: an idle game costs no wake-ups, and a sound
 // after silence starts exactly where the corked stream stands.
@@ -195,7 +201,7 @@ std::int64_t PulseOutput::rewriteAhead(Clock::time_point now, Clock::duration an
     // that a server that stopped asking altogether holds a cue back no
     // longer than that.
     const std::int64_t sinceRequest = framesOf(now - lastRequest_);
-    const std::int64_t behind = std::clamp(sinceRequest - std::max(block_, kRequest), std::int64_t{0}, kQueued / 2);
+    const std::int64_t behind = std::clamp(sinceRequest - cycle(), std::int64_t{0}, kQueued / 2);
     // The sink mixes at most a request ahead of what it plays: its latency
     // is the least any of its streams asks for, this one's or less.
     if (block_ <= kRequest)
@@ -206,6 +212,11 @@ std::int64_t PulseOutput::rewriteAhead(Clock::time_point now, Clock::duration an
     // there is in time if it arrives before the next cycle, and otherwise
     // must wait for the block after it.
     return (sinceRequest + travel < block_ ? 0 : block_) + behind;
+}
+
+std::int64_t PulseOutput::cycle() const
+{
+    return std::max(block_, kRequest);
 }
 
 void PulseOutput::rewriteFrom(std::int64_t frame)
@@ -234,8 +245,10 @@ void PulseOutput::rewriteFrom(std::int64_t frame)
     if (corked_) {
         drop(pulse_->stream_cork(stream_, 0, nullptr, nullptr));
         corked_ = false;
-        // Its cycles start now.
-        lastRequest_ = Clock::now();
+        // Where the server is in its cycle is not known until it asks:
+        // until then, as if it had asked a cycle ago, which places no cue
+        // in a block it may be about to take.
+        lastRequest_ = Clock::now() - durationOf(cycle());
     }
 }
 

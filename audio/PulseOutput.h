@@ -69,6 +69,8 @@ private:
     // Frames past the server's last mixed frame that a rewrite begins at,
     // `answer` after asking where it plays.
     std::int64_t rewriteAhead(Clock::time_point now, Clock::duration answer) const;
+    // Frames the server plays between two requests.
+    std::int64_t cycle() const;
     void rewriteFrom(std::int64_t frame);
     // `seek` frames from where the last write ended, back or on.
     void write(const std::vector<std::int16_t>& samples, std::int64_t seek);
